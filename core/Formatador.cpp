@@ -1,0 +1,86 @@
+#include "Formatador.h"
+
+#include "Cp1252.h"
+#include "Formatos.h"
+#include "TClasseStr.h"
+
+QString Formatador::formataNI(const QString& texto)
+{
+    const QString numero = TClasseStr::RetiraMascara(texto);
+    if (numero.size() == 11)
+        return formataCPF(numero);
+    if (numero.size() == 14)
+        return formataCNPJ(numero);
+    return numero;
+}
+
+QString Formatador::formataCPF(const QString& texto)
+{
+    const QString n = TClasseStr::RetiraMascara(texto);
+    return n.mid(0, 3) + u'.' + n.mid(3, 3) + u'.' + n.mid(6, 3) + u'-' + n.mid(9);
+}
+
+QString Formatador::formataCNPJ(const QString& texto)
+{
+    const QString n = TClasseStr::RetiraMascara(texto);
+    return n.mid(0, 2) + u'.' + n.mid(2, 3) + u'.' + n.mid(5, 3) + u'/' + n.mid(8, 4) + u'-' + n.mid(12);
+}
+
+QString Formatador::formataValor(double valor)
+{
+    // Thirteen significant digits, as the amount fields show them.
+    const double arredondado = QString::number(valor, 'g', 13).toDouble();
+    return Formatos::numero(arredondado, 2, true);
+}
+
+QString Formatador::limpaValor(const QString& texto)
+{
+    QString numero;
+    for (const QChar c : texto) {
+        if ((c >= u'0' && c <= u'9') || c == Formatos::kSeparadorDecimal)
+            numero.append(c);
+    }
+    bool ok = false;
+    Formatos::paraNumero(numero, &ok);
+    return ok ? numero : QStringLiteral("0,00");
+}
+
+namespace {
+
+// The delivery file's character for each code-page byte.
+QChar normalizado(int b)
+{
+    if (b >= 'a' && b <= 'z')
+        return QChar(b - 'a' + 'A');
+    if (b == ' ' || b == '!' || (b >= '#' && b <= '&') || (b >= '(' && b <= '<') || (b >= '>' && b <= 'Z') || b == '_')
+        return QChar(b);
+    switch (b) {
+    case 159: case 221: case 253: case 255: return u'Y';
+    case 162: case 199: case 231: return u'C';
+    case 170: return u'A';
+    case 186: return u'O';
+    case 209: case 241: return u'N';
+    default: break;
+    }
+    if ((b >= 192 && b <= 198) || (b >= 224 && b <= 230))
+        return u'A';
+    if ((b >= 210 && b <= 214) || (b >= 242 && b <= 246))
+        return u'O';
+    if ((b >= 200 && b <= 203) || (b >= 232 && b <= 235))
+        return u'E';
+    if ((b >= 204 && b <= 207) || (b >= 236 && b <= 239))
+        return u'I';
+    if ((b >= 217 && b <= 220) || (b >= 249 && b <= 252))
+        return u'U';
+    return u' ';
+}
+
+} // namespace
+
+QString Formatador::normalizaTexto(const QString& texto)
+{
+    QString resultado(texto.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        resultado[i] = normalizado(Cp1252::byteDe(texto[i]));
+    return resultado;
+}

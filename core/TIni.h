@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ArquivoIni.h"
+
+#include <QString>
+#include <memory>
+
+// The settings of VAXO2003.INI in the working directory at start: the three
+// folders, the show-errors flag and the user's preferences. One shared
+// instance per process: obter() hands out a reference and the last holder to
+// let go frees it. Folders are read once; preferences on every query.
+class TIni {
+public:
+    static constexpr const char* kNomeArquivo = "VAXO2003.INI";
+
+    static std::shared_ptr<TIni> obter();
+
+    const QString& getArquivo() const { return ini_.caminho(); }
+    const QString& getDirAplicacao() const { return dirAplicacao_; }
+    const QString& getDirDados() const { return dirDados_; }
+    const QString& getDirTabBases() const { return dirTabBases_; }
+    bool getExibeExcecao() const { return exibeExcecao_; }
+
+    // Folders given on the command line take the place of the settings' for
+    // this run; the file is not changed.
+    void substituirDirDados(const QString& pasta);
+    void substituirDirTabBases(const QString& pasta);
+
+    bool getOrdPorCPF() const;
+    void setOrdPorCPF(bool valor);
+    bool getOrdDescendente() const;
+    void setOrdDescendente(bool valor);
+    bool getPendenciaAberta() const;
+    bool getEfetuarLog() const;
+
+    TIni(const TIni&) = delete;
+    TIni& operator=(const TIni&) = delete;
+
+private:
+    explicit TIni(const QString& diretorioTrabalho);
+
+    QString pasta(const QString& chave, const QString& padrao) const;
+    QString resolver(const QString& pasta) const;
+    void gravarPreferencia(const char* chave, bool valor);
+
+    QString diretorioTrabalho_;
+    ArquivoIni ini_;
+    QString dirAplicacao_;
+    QString dirDados_;
+    QString dirTabBases_;
+    bool exibeExcecao_ = false;
+};

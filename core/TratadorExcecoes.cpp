@@ -1,0 +1,53 @@
+#include "TratadorExcecoes.h"
+
+#include "Excecao.h"
+#include "LogVaxo.h"
+#include "TIni.h"
+#include "TMsgErro.h"
+
+TratadorExcecoes::TratadorExcecoes(std::function<void()> fecharDeclaracao, std::function<void()> terminarPrograma)
+    : fecharDeclaracao_(std::move(fecharDeclaracao)), terminarPrograma_(std::move(terminarPrograma))
+{
+}
+
+void TratadorExcecoes::tratar(std::exception_ptr falha) const
+{
+    enum class Tipo { Repositorio, Tabelas, Outra };
+    Tipo tipo = Tipo::Outra;
+    QString mensagem;
+    try {
+        std::rethrow_exception(falha);
+    } catch (const EAbortar&) {
+        return;
+    } catch (const ERepositorioXMLError& e) {
+        tipo = Tipo::Repositorio;
+        mensagem = e.mensagem();
+    } catch (const EInOutBasesError& e) {
+        tipo = Tipo::Tabelas;
+        mensagem = e.mensagem();
+    } catch (const Excecao& e) {
+        mensagem = e.mensagem();
+    } catch (const std::exception& e) {
+        mensagem = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+
+    LogVaxo::gravar(QStringLiteral("EXCEÇÃO ---> ") + mensagem);
+    switch (tipo) {
+    case Tipo::Repositorio:
+        TMsgErro::MsgErro(QStringLiteral("%s"), {mensagem});
+        if (fecharDeclaracao_)
+            fecharDeclaracao_();
+        TMsgErro::MsgAviso(QStringLiteral("A declaração atual foi fechada."));
+        break;
+    case Tipo::Tabelas:
+        TMsgErro::MsgErro(QStringLiteral("Arquivo corrompido: %s"), {mensagem});
+        if (terminarPrograma_)
+            terminarPrograma_();
+        break;
+    case Tipo::Outra:
+        if (!mensagem.isEmpty() && TIni::obter()->getExibeExcecao())
+            TMsgErro::MsgErro(QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), {mensagem});
+        break;
+    }
+}

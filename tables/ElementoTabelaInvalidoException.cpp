@@ -1,0 +1,6 @@
+#include "ElementoTabelaInvalidoException.h"
+
+ElementoTabelaInvalidoException::ElementoTabelaInvalidoException()
+    : Excecao(QStringLiteral("Elemento não encontrado na tabela"))
+{
+}
