@@ -1,17 +1,21 @@
 #include "Cli.h"
 
+#include "core/EInvalido.h"
 #include "core/Excecao.h"
 #include "core/TIni.h"
-#include "tables/CadastroTabelas.h"
+#include "model/Declaracao.h"
+#include "services/FabricaVAXO.h"
+#include "tables/Validador.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "tables/IIteratorRepresentacao.h"
 #include "tables/IIteratorTabela.h"
 #include "tables/Representacao.h"
-#include "tables/RepositorioTabelasArquivo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <functional>
+
+#include "core/TMsgErro.h"
 #include <cstdio>
 
 namespace {
@@ -25,6 +29,12 @@ const char* const kUso =
     "  --json            saída em JSON (UTF-8) na saída padrão\n"
     "\n"
     "Comandos:\n"
+    "  criar --cpf CPF --nome NOME (--completa | --simplificada)\n"
+    "                    cria a declaração do CPF no modelo escolhido\n"
+    "  listar            lista as declarações do cadastro\n"
+    "  excluir --cpf CPF exclui a declaração do CPF\n"
+    "  pendencias --cpf CPF\n"
+    "                    lista os erros e avisos da declaração\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -32,23 +42,23 @@ const char* const kUso =
     "\n"
     "Situação de saída: 0 concluído, 1 recusado pelo programa, 2 uso errado.\n";
 
-using Recuperacao = std::function<std::shared_ptr<IIteratorTabela>(CadastroTabelas&)>;
+using Recuperacao = std::function<std::shared_ptr<IIteratorTabela>(IFachadaVAXO&)>;
 
 // The plain tables the command line lists, by the base name of their files.
 const QList<QPair<QString, Recuperacao>>& tabelasSimples()
 {
     static const QList<QPair<QString, Recuperacao>> lista = {
-        {QStringLiteral("UFs"), &CadastroTabelas::recuperarUFs},
-        {QStringLiteral("Paises"), &CadastroTabelas::recuperarPaises},
-        {QStringLiteral("Bancos"), &CadastroTabelas::recuperarBancos},
-        {QStringLiteral("NaturezaOcupacao"), &CadastroTabelas::recuperarNaturezaOcupacao},
-        {QStringLiteral("Dependencias"), &CadastroTabelas::recuperarDependencias},
-        {QStringLiteral("TipoBens"), &CadastroTabelas::recuperarTipoBens},
-        {QStringLiteral("TipoBensAR"), &CadastroTabelas::recuperarTipoBensAR},
-        {QStringLiteral("TipoDivida"), &CadastroTabelas::recuperarTipoDivida},
-        {QStringLiteral("TipoPagamentos"), &CadastroTabelas::recuperarTipoPagamentos},
-        {QStringLiteral("TipoAtividadesRurais"), &CadastroTabelas::recuperarTipoAtividadesRurais},
-        {QStringLiteral("CondicoesExploracao"), &CadastroTabelas::recuperarCondicoesExploracao},
+        {QStringLiteral("UFs"), &IFachadaVAXO::recuperarUFs},
+        {QStringLiteral("Paises"), &IFachadaVAXO::recuperarPaises},
+        {QStringLiteral("Bancos"), &IFachadaVAXO::recuperarBancos},
+        {QStringLiteral("NaturezaOcupacao"), &IFachadaVAXO::recuperarNaturezaOcupacao},
+        {QStringLiteral("Dependencias"), &IFachadaVAXO::recuperarDependencias},
+        {QStringLiteral("TipoBens"), &IFachadaVAXO::recuperarTipoBens},
+        {QStringLiteral("TipoBensAR"), &IFachadaVAXO::recuperarTipoBensAR},
+        {QStringLiteral("TipoDivida"), &IFachadaVAXO::recuperarTipoDivida},
+        {QStringLiteral("TipoPagamentos"), &IFachadaVAXO::recuperarTipoPagamentos},
+        {QStringLiteral("TipoAtividadesRurais"), &IFachadaVAXO::recuperarTipoAtividadesRurais},
+        {QStringLiteral("CondicoesExploracao"), &IFachadaVAXO::recuperarCondicoesExploracao},
     };
     return lista;
 }
@@ -103,6 +113,14 @@ int Cli::executar(const QStringList& argumentos)
     try {
         if (comando == u"tabela")
             return comandoTabela(resto);
+        if (comando == u"criar")
+            return comandoCriar(resto);
+        if (comando == u"listar")
+            return comandoListar(resto);
+        if (comando == u"excluir")
+            return comandoExcluir(resto);
+        if (comando == u"pendencias")
+            return comandoPendencias(resto);
     } catch (const Excecao& e) {
         return saida_->recusa(e.mensagem());
     }
@@ -129,14 +147,149 @@ int Cli::semComando()
     saida_->texto(QString());
     saida_->texto(QStringLiteral("Pasta de dados:   %1").arg(ini_->getDirDados()));
     saida_->texto(QStringLiteral("Pasta de tabelas: %1").arg(ini_->getDirTabBases()));
+    saida_->texto(QString());
+    try {
+        return comandoListar({});
+    } catch (const Excecao& e) {
+        return saida_->recusa(e.mensagem());
+    }
+}
+
+IFachadaVAXO& Cli::fachada()
+{
+    if (!fachada_)
+        fachada_ = FabricaVAXO::criarFachada(ini_->getDirDados(), ini_->getDirTabBases());
+    return *fachada_;
+}
+
+QString Cli::opcao(const QStringList& argumentos, const QString& nome)
+{
+    const qsizetype i = argumentos.indexOf(nome);
+    return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
+}
+
+int Cli::comandoCriar(const QStringList& argumentos)
+{
+    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    const QString nome = opcao(argumentos, QStringLiteral("--nome"));
+    const bool completa = argumentos.contains(QStringLiteral("--completa"));
+    const bool simplificada = argumentos.contains(QStringLiteral("--simplificada"));
+    if (opcao(argumentos, QStringLiteral("--cpf")).isNull() || nome.isNull() || completa == simplificada)
+        return uso(QStringLiteral("criar pede --cpf, --nome e um dos modelos, --completa ou --simplificada"));
+
+    // The order of the new-declaration dialog: CPF, duplicate, name, model.
+    IdDeclaracao id;
+    id.setNome(nome);
+    id.setCPF(cpf);
+    id.setIdDeclaracao(id.getCPF());
+    try {
+        Validador::validarCPF(id.getCPF());
+    } catch (const EInvalido& e) {
+        return saida_->recusa(e.mensagem());
+    }
+    if (fachada().existeDeclaracao(id))
+        return saida_->recusa(QStringLiteral(
+            "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF."));
+    try {
+        Validador::validarNome(nome);
+    } catch (const EInvalido& e) {
+        return saida_->recusa(e.mensagem());
+    }
+    id.setCompleta(completa);
+
+    fachada().recuperarDeclaracao(id);
+    fachada().salvarDeclaracao(id);
+    if (saida_->json())
+        saida_->valor(QJsonObject{{QStringLiteral("cpf"), id.getCPF()}, {QStringLiteral("nome"), id.getNome()},
+                                  {QStringLiteral("completa"), completa}});
+    else
+        saida_->texto(QStringLiteral("Declaração criada: %1 %2").arg(id.getCPFFormatado(), id.getNome()));
     return kConcluido;
 }
 
-CadastroTabelas& Cli::tabelas()
+int Cli::comandoListar(const QStringList& argumentos)
 {
-    if (!tabelas_)
-        tabelas_ = CadastroTabelas::criar(std::make_shared<RepositorioTabelasArquivo>(ini_->getDirTabBases()));
-    return *tabelas_;
+    if (!argumentos.isEmpty())
+        return uso(QStringLiteral("listar não tem opções"));
+    const auto lista = fachada().listarIdDeclaracoes();
+    QJsonArray json;
+    for (IdDeclaracaoPtr id = lista->primeiro(); id; id = lista->proximo(id.get())) {
+        json.append(QJsonObject{
+            {QStringLiteral("cpf"), id->getCPF()},
+            {QStringLiteral("nome"), id->getNome()},
+            {QStringLiteral("gerada"), id->isGerada()},
+            {QStringLiteral("retificadora"), TClasseStr::FlagParaTexto(id->getRetificadora())},
+            {QStringLiteral("completa"), id->isCompleta()},
+        });
+        if (!saida_->json())
+            saida_->texto(QStringLiteral("%1  %2  %3%4").arg(id->getCPFFormatado(), id->getNome(),
+                                                            id->isCompleta() ? QStringLiteral("Completa") : QStringLiteral("Simplificada"),
+                                                            id->isGerada() ? QStringLiteral("  (gravada)") : QString()));
+    }
+    if (saida_->json())
+        saida_->valor(json);
+    else if (json.isEmpty())
+        saida_->texto(QStringLiteral("Nenhuma declaração no cadastro."));
+    return kConcluido;
+}
+
+int Cli::comandoExcluir(const QStringList& argumentos)
+{
+    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    if (cpf.isEmpty())
+        return uso(QStringLiteral("excluir pede --cpf"));
+    const IdDeclaracaoPtr id = fachada().obterIdDeclaracao(cpf);
+    if (!id)
+        return saida_->recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
+    fachada().excluirDeclaracao(*id);
+    if (!saida_->json())
+        saida_->texto(QStringLiteral("Declaração excluída: %1").arg(id->getCPFFormatado()));
+    else
+        saida_->valor(QJsonObject{{QStringLiteral("excluida"), id->getCPF()}});
+    return kConcluido;
+}
+
+int Cli::comandoPendencias(const QStringList& argumentos)
+{
+    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    if (cpf.isEmpty())
+        return uso(QStringLiteral("pendencias pede --cpf"));
+    const IdDeclaracaoPtr id = fachada().obterIdDeclaracao(cpf);
+    if (!id)
+        return saida_->recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
+
+    const ListaPendencias pendencias = fachada().verificarPendencias(*id);
+    int erros = 0;
+    QJsonArray itens;
+    QString fichaAnterior;
+    for (const Pendencia& p : pendencias) {
+        erros += p.isErro() ? 1 : 0;
+        itens.append(QJsonObject{
+            {QStringLiteral("erro"), p.isErro()},
+            {QStringLiteral("ficha"), p.getFicha()},
+            {QStringLiteral("campo"), p.getCampo()},
+            {QStringLiteral("numero"), p.getNumero()},
+            {QStringLiteral("mensagem"), p.getMensagem()},
+        });
+        if (!saida_->json()) {
+            // Grouped by ficha, as the pending-items window shows them.
+            if (p.getFicha() != fichaAnterior)
+                saida_->texto(p.getFicha());
+            fichaAnterior = p.getFicha();
+            saida_->texto(QStringLiteral("  %1 %2").arg(p.isErro() ? QStringLiteral("ERRO ") : QStringLiteral("AVISO"),
+                                                         FmtMsgErr(p.getMensagem())));
+        }
+    }
+    const int avisos = static_cast<int>(pendencias.size()) - erros;
+    if (saida_->json()) {
+        saida_->valor(QJsonObject{{QStringLiteral("erros"), erros}, {QStringLiteral("avisos"), avisos},
+                                  {QStringLiteral("itens"), itens}});
+    } else if (pendencias.empty()) {
+        saida_->texto(QStringLiteral("Não há erro nem aviso para esta declaração, de acordo com as informações fornecidas até o momento."));
+    } else {
+        saida_->texto(QStringLiteral("Erros: %1  Avisos: %2").arg(erros).arg(avisos));
+    }
+    return kConcluido;
 }
 
 int Cli::comandoTabela(const QStringList& argumentos)
@@ -149,7 +302,7 @@ int Cli::comandoTabela(const QStringList& argumentos)
     const auto mesmoNome = [&](const QString& n) { return n.compare(nome, Qt::CaseInsensitive) == 0; };
 
     if (mesmoNome(QStringLiteral("OcupPrincipal"))) {
-        auto grupos = tabelas().recuperarOcupacaoPrincipal();
+        auto grupos = fachada().recuperarOcupacaoPrincipal();
         while (grupos->temProximo()) {
             const auto* grupo = static_cast<const ElementoTabelaComposite*>(grupos->proximo());
             QJsonArray ocupacoes;
@@ -168,7 +321,7 @@ int Cli::comandoTabela(const QStringList& argumentos)
             json.append(objeto);
         }
     } else if (mesmoNome(QStringLiteral("Representacoes"))) {
-        auto representacoes = tabelas().recuperarRepresentacoes();
+        auto representacoes = fachada().recuperarRepresentacoes();
         while (representacoes->temProximo()) {
             const Representacao* r = representacoes->proximo();
             json.append(QJsonObject{
@@ -185,7 +338,7 @@ int Cli::comandoTabela(const QStringList& argumentos)
         const auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& par) { return mesmoNome(par.first); });
         if (it == lista.end())
             return uso(QStringLiteral("Tabela desconhecida: %1").arg(nome));
-        auto elementos = it->second(tabelas());
+        auto elementos = it->second(fachada());
         while (elementos->temProximo()) {
             const ElementoTabela* e = elementos->proximo();
             json.append(elementoJson(*e));

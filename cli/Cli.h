@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-class CadastroTabelas;
+class IFachadaVAXO;
 class TIni;
 
 // The command-line front end: global options, one command, an exit status
@@ -26,10 +26,18 @@ private:
     int uso(const QString& erro);
     int semComando();
     int comandoTabela(const QStringList& argumentos);
+    int comandoCriar(const QStringList& argumentos);
+    int comandoListar(const QStringList& argumentos);
+    int comandoExcluir(const QStringList& argumentos);
+    int comandoPendencias(const QStringList& argumentos);
 
-    CadastroTabelas& tabelas();
+    // The facade over the folders of this run, built on first use.
+    IFachadaVAXO& fachada();
+    // The value of "--opcao VALOR" among the command's arguments; a null
+    // text when absent.
+    static QString opcao(const QStringList& argumentos, const QString& nome);
 
     std::unique_ptr<SaidaCli> saida_;
     std::shared_ptr<TIni> ini_;
-    std::shared_ptr<CadastroTabelas> tabelas_;
+    std::shared_ptr<IFachadaVAXO> fachada_;
 };

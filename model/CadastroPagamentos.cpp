@@ -1,0 +1,22 @@
+#include "CadastroPagamentos.h"
+
+#include <algorithm>
+
+double CadastroPagamentos::totalPago(const IdDeclaracao& id)
+{
+    return somar(id, [](const Pagamento& pagamento) { return pagamento.getValorPago(); });
+}
+
+double CadastroPagamentos::totalDedutivel(const IdDeclaracao& id, const QString& grupo)
+{
+    // Medical expenses in Brazil and abroad are one deduction: they are added
+    // up before a negative sum is dropped.
+    const auto doGrupo = [&grupo](const QString& codigo) {
+        const bool medico = grupo == u"03" || grupo == u"04";
+        return medico ? codigo == u"03" || codigo == u"04" : codigo == grupo;
+    };
+    const double soma = somar(id, [&doGrupo](const Pagamento& pagamento) {
+        return doGrupo(pagamento.getCodigo().trimmed()) ? pagamento.getValorPago() - pagamento.getValorDedutivel() : 0.0;
+    });
+    return std::max(soma, 0.0);
+}

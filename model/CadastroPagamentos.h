@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CadastroLista.h"
+#include "IRepositorioPagamento.h"
+
+// The register of the ficha "Pagamentos e Doações Efetuados".
+class CadastroPagamentos : public CadastroLista<Pagamento, ColecaoPagamentos> {
+public:
+    explicit CadastroPagamentos(IRepositorioPagamento& repositorio) : CadastroLista(repositorio) {}
+
+    // The sum of the amounts paid.
+    double totalPago(const IdDeclaracao& id);
+
+    // The deductible total of a group of codes: "01", "02", "05" ... "10"
+    // each alone, and "03" (or "04") for the medical group 03 and 04
+    // together. The sum of amount paid minus the non-deductible part over
+    // the group's payments, 0 when that sum is negative.
+    double totalDedutivel(const IdDeclaracao& id, const QString& grupo);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+class CadastroBens;
+class CadastroConjuges;
+class CadastroContribuintes;
+class CadastroDependentes;
+class CadastroDividas;
+class CadastroInventariantes;
+class CadastroPagamentos;
+class CadastroRendImpostoPago;
+class CadastroRendIsentosNaoTributaveis;
+class CadastroRendPJ;
+class CadastroRendTribExclusiva;
+class CadastroRendimentosPFExterior;
+
+// The registers through which a declaration reaches its fichas. The factory
+// builds them once and hands them to the store, which gives them to every
+// declaration object it builds; nobody here owns them. The special
+// demonstratives' registers join this list when they are built.
+struct CadastrosDeclaracao {
+    CadastroContribuintes* contribuintes = nullptr;
+    CadastroConjuges* conjuges = nullptr;
+    CadastroInventariantes* inventariantes = nullptr;
+    CadastroBens* bens = nullptr;
+    CadastroDividas* dividas = nullptr;
+    CadastroRendPJ* rendPJ = nullptr;
+    // Full model only.
+    CadastroDependentes* dependentes = nullptr;
+    CadastroRendimentosPFExterior* rendimentosPFExterior = nullptr;
+    CadastroPagamentos* pagamentos = nullptr;
+    CadastroRendIsentosNaoTributaveis* rendIsentos = nullptr;
+    CadastroRendTribExclusiva* rendTribExclusiva = nullptr;
+    // Simplified model only.
+    CadastroRendImpostoPago* rendImpostoPago = nullptr;
+};

@@ -1,0 +1,149 @@
+#include "Declaracao.h"
+
+#include "CadastroBens.h"
+#include "CadastroConjuges.h"
+#include "CadastroContribuintes.h"
+#include "CadastroDividas.h"
+#include "CadastroInventariantes.h"
+#include "CadastroRendPJ.h"
+#include "ClasseNumeroRecibo.h"
+#include "Inventariante.h"
+
+#include "core/EInvalido.h"
+#include "core/Evaxo.h"
+
+namespace {
+
+const QString kFichaIdentificacao = QStringLiteral("Identificação do Contribuinte");
+const QString kFichaOutrasInformacoes = QStringLiteral("Outras Informações Obrigatórias");
+
+} // namespace
+
+Declaracao::Declaracao(IdDeclaracaoPtr id) : id_(std::move(id)) {}
+
+Declaracao::~Declaracao() = default;
+
+void Declaracao::verificarDeclaracaoConjunta(Flag flag)
+{
+    if (flag == kFlagNaoRespondido)
+        throw EErroVaxo(QStringLiteral("Pergunta \"Esta declaração é em conjunto\" sem resposta"));
+}
+
+void Declaracao::verificarMudancaEndereco(Flag flag)
+{
+    if (flag == kFlagNaoRespondido)
+        throw EErroVaxo(QStringLiteral(
+            "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta"));
+}
+
+void Declaracao::verificarRetificadora(Flag flag)
+{
+    if (flag == kFlagNaoRespondido)
+        throw EErroVaxo(QStringLiteral("Pergunta \"Esta declaração é retificadora\" sem resposta"));
+}
+
+void Declaracao::verificarNumeroRecibo(const QString& numero)
+{
+    if (numero.trimmed().isEmpty())
+        throw EAvisoVaxo(QStringLiteral("Nº do recibo da declaração anterior é obrigatório"));
+    try {
+        ClasseNumeroRecibo::validarNumeroRecibo(numero);
+    } catch (const ENumeroReciboInvalido&) {
+        throw EAvisoVaxo(QStringLiteral("Nº do recibo da declaração anterior inválido"));
+    }
+}
+
+void Declaracao::verificarInventariante() const
+{
+    const Inventariante* inventariante = getInventariante();
+    if (inventariante && inventariante->getCPFInventariante() == getCPF())
+        throw EErroVaxo(QStringLiteral("O CPF do Inventariante não pode ser o mesmo do Contribuinte"));
+}
+
+Contribuinte* Declaracao::getContribuinte() const
+{
+    return cadastros_.contribuintes ? &cadastros_.contribuintes->recuperar(*id_) : nullptr;
+}
+
+Conjuge* Declaracao::getConjuge() const
+{
+    return cadastros_.conjuges ? &cadastros_.conjuges->recuperar(*id_) : nullptr;
+}
+
+Inventariante* Declaracao::getInventariante() const
+{
+    return cadastros_.inventariantes ? &cadastros_.inventariantes->recuperar(*id_) : nullptr;
+}
+
+void Declaracao::verificarPendencias(ListaPendencias& lista)
+{
+    const IdDeclaracao& id = *id_;
+    // The rural-activity demonstrative's items come first, once it exists.
+
+    Pendencia::verificar(lista, 0, QStringLiteral("Nome do Contribuinte"), kFichaIdentificacao,
+                         [&] { IdDeclaracao::verificarCPF(id.getCPF()); });
+    Pendencia::verificar(lista, 0, QStringLiteral("Nome do Contribuinte"), kFichaIdentificacao,
+                         [&] { IdDeclaracao::verificarNome(id.getNome()); });
+    if (cadastros_.contribuintes)
+        cadastros_.contribuintes->verificarPendencias(id, lista);
+
+    Pendencia::verificar(lista, 0,
+                         QStringLiteral("Pergunta \"O atual endereço é diferente do constante na última declaração\""),
+                         kFichaOutrasInformacoes, [&] { verificarMudancaEndereco(mudancaEndereco_); });
+    Pendencia::verificar(lista, 0, QStringLiteral("Pergunta \"Esta declaração é em conjunto\""), kFichaOutrasInformacoes,
+                         [&] { verificarDeclaracaoConjunta(declaracaoConjunta_); });
+    Pendencia::verificar(lista, 0, QStringLiteral("Pergunta \"Esta declaração é retificadora\""), kFichaOutrasInformacoes,
+                         [&] { verificarRetificadora(id.getRetificadora()); });
+    if (id.getRetificadora() == kFlagSim)
+        Pendencia::verificar(lista, 0, QStringLiteral("Nº do recibo da declaração anterior"), kFichaOutrasInformacoes,
+                             [&] { verificarNumeroRecibo(numeroReciboAnterior_); });
+
+    if (cadastros_.inventariantes)
+        cadastros_.inventariantes->verificarPendencias(id, lista);
+    // The item's field is its own message here.
+    try {
+        verificarInventariante();
+    } catch (const Evaxo& e) {
+        lista.emplace_back(e, 0, e.mensagem(), QStringLiteral("Espólio"));
+    }
+
+    if (cadastros_.bens)
+        cadastros_.bens->verificarPendencias(id, lista);
+    if (cadastros_.dividas)
+        cadastros_.dividas->verificarPendencias(id, lista);
+    if (cadastros_.rendPJ)
+        cadastros_.rendPJ->verificarPendencias(id, lista);
+    // Then the variable income, once it exists.
+}
+
+void Declaracao::limparFichas()
+{
+    const IdDeclaracao& id = *id_;
+    if (cadastros_.inventariantes)
+        cadastros_.inventariantes->limpar(id);
+    if (cadastros_.contribuintes)
+        cadastros_.contribuintes->limpar(id);
+    if (cadastros_.conjuges)
+        cadastros_.conjuges->limpar(id);
+    if (cadastros_.bens)
+        cadastros_.bens->limpar(id);
+    if (cadastros_.dividas)
+        cadastros_.dividas->limpar(id);
+}
+
+void Declaracao::carregarFichas()
+{
+    const IdDeclaracao& id = *id_;
+    if (cadastros_.contribuintes)
+        cadastros_.contribuintes->carregar(id);
+    if (cadastros_.conjuges)
+        cadastros_.conjuges->recuperar(id);
+    if (cadastros_.inventariantes)
+        cadastros_.inventariantes->carregar(id);
+    if (cadastros_.bens)
+        cadastros_.bens->carregar(id);
+    if (cadastros_.dividas)
+        cadastros_.dividas->carregar(id);
+    if (cadastros_.rendPJ)
+        cadastros_.rendPJ->carregar(id);
+}

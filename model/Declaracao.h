@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CadastrosDeclaracao.h"
+#include "IdDeclaracao.h"
+#include "InformacoesBancarias.h"
+#include "Pendencia.h"
+
+#include "core/TClasseStr.h"
+
+#include <QString>
+
+class Conjuge;
+class Contribuinte;
+class Inventariante;
+
+// One declaration as a whole: the general data that belong to no ficha, its
+// identity, and the registers through which it reaches every ficha. The
+// store builds it, owns it and hands it its registers; what it computes is
+// always read afresh from the registers.
+class Declaracao {
+public:
+    // The kinds the general-data factory builds.
+    enum Tipo { kSimplificada = 0, kCompleta = 1, kEspolio = 2, kSaida = 3 };
+
+    explicit Declaracao(IdDeclaracaoPtr id);
+    virtual ~Declaracao();
+    Declaracao(const Declaracao&) = delete;
+    Declaracao& operator=(const Declaracao&) = delete;
+
+    virtual Tipo getTipo() const = 0;
+
+    // Appends the pending items of the whole declaration, in the fixed order
+    // of the checks.
+    virtual void verificarPendencias(ListaPendencias& lista);
+    // Asks every register to delete this declaration's data.
+    virtual void limparFichas();
+    // Asks every register to load this declaration's data.
+    virtual void carregarFichas();
+
+    const IdDeclaracaoPtr& getIdDeclaracao() const { return id_; }
+    void setIdDeclaracao(IdDeclaracaoPtr id) { id_ = std::move(id); }
+    Flag getDeclaracaoConjunta() const { return declaracaoConjunta_; }
+    void setDeclaracaoConjunta(Flag flag) { declaracaoConjunta_ = flag; }
+    Flag getMudancaEndereco() const { return mudancaEndereco_; }
+    void setMudancaEndereco(Flag flag) { mudancaEndereco_ = flag; }
+    int getNumeroQuotas() const { return numeroQuotas_; }
+    void setNumeroQuotas(int quotas) { numeroQuotas_ = quotas; }
+    const QString& getNumeroReciboDeclaracaoAnterior() const { return numeroReciboAnterior_; }
+    void setNumeroReciboDeclaracaoAnterior(const QString& numero) { numeroReciboAnterior_ = numero; }
+    const InformacoesBancarias& getInformacoesBancarias() const { return informacoesBancarias_; }
+    InformacoesBancarias& getInformacoesBancarias() { return informacoesBancarias_; }
+    void setInformacoesBancarias(const InformacoesBancarias& dados) { informacoesBancarias_ = dados; }
+
+    const QString& getCPF() const { return id_->getCPF(); }
+    const QString& getNome() const { return id_->getNome(); }
+    bool isGerada() const { return id_->isGerada(); }
+    void setGerada(bool gerada) { id_->setGerada(gerada); }
+    Flag getRetificadora() const { return id_->getRetificadora(); }
+    void setRetificadora(Flag flag) { id_->setRetificadora(flag); }
+    bool isCompleta() const { return id_->isCompleta(); }
+
+    Contribuinte* getContribuinte() const;
+    Conjuge* getConjuge() const;
+    Inventariante* getInventariante() const;
+
+    const CadastrosDeclaracao& getCadastros() const { return cadastros_; }
+    void setCadastros(const CadastrosDeclaracao& cadastros) { cadastros_ = cadastros; }
+
+    // The checks of the general data; each raises an EErroVaxo or EAvisoVaxo.
+    static void verificarDeclaracaoConjunta(Flag flag);
+    static void verificarMudancaEndereco(Flag flag);
+    static void verificarRetificadora(Flag flag);
+    static void verificarNumeroRecibo(const QString& numero);
+    void verificarInventariante() const;
+
+protected:
+    IdDeclaracaoPtr id_;
+    CadastrosDeclaracao cadastros_;
+
+private:
+    Flag declaracaoConjunta_ = kFlagNaoRespondido;
+    Flag mudancaEndereco_ = kFlagNaoRespondido;
+    int numeroQuotas_ = 1;
+    QString numeroReciboAnterior_;
+    InformacoesBancarias informacoesBancarias_;
+};

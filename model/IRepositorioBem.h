@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ColecaoBens.h"
+#include "IRepositorioLista.h"
+
+using IRepositorioBem = IRepositorioLista<Bem, ColecaoBens>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Contribuinte.h"
+#include "IRepositorioObjeto.h"
+
+using IRepositorioContribuinte = IRepositorioObjeto<Contribuinte>;

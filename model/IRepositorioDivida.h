@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ColecaoDividas.h"
+#include "IRepositorioLista.h"
+
+using IRepositorioDivida = IRepositorioLista<Divida, ColecaoDividas>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IRepositorioObjeto.h"
+#include "Inventariante.h"
+
+using IRepositorioInventariante = IRepositorioObjeto<Inventariante>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ColecaoPagamentos.h"
+#include "IRepositorioLista.h"
+
+using IRepositorioPagamento = IRepositorioLista<Pagamento, ColecaoPagamentos>;

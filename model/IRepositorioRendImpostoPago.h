@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IRepositorioObjeto.h"
+#include "RendImpostoPago.h"
+
+using IRepositorioRendImpostoPago = IRepositorioObjeto<RendImpostoPago>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IRepositorioObjeto.h"
+#include "RendIsentosNaoTributaveis.h"
+
+using IRepositorioRendIsentosNaoTributaveis = IRepositorioObjeto<RendIsentosNaoTributaveis>;

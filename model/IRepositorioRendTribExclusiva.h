@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IRepositorioObjeto.h"
+#include "RendTribExclusiva.h"
+
+using IRepositorioRendTribExclusiva = IRepositorioObjeto<RendTribExclusiva>;

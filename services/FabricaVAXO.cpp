@@ -1,0 +1,76 @@
+#include "FabricaVAXO.h"
+
+#include "FachadaVAXO.h"
+#include "GrafoVAXO.h"
+
+#include "core/TIni.h"
+#include "model/TotaisDemonstrativosVazios.h"
+#include "tables/RepositorioTabelasArquivo.h"
+
+std::shared_ptr<IFachadaVAXO> FabricaVAXO::getFachada()
+{
+    static std::shared_ptr<IFachadaVAXO> fachada;
+    if (!fachada) {
+        const auto ini = TIni::obter();
+        fachada = criarFachada(ini->getDirDados(), ini->getDirTabBases());
+    }
+    return fachada;
+}
+
+std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados, const QString& dirTabelas)
+{
+    auto g = std::make_unique<GrafoVAXO>();
+    g->repositorio = std::make_unique<RepositorioVAXOXML>(dirDados);
+    RepositorioVAXOXML& store = *g->repositorio;
+
+    g->repositorioContribuinte = std::make_unique<RepositorioContribuinteXML>(store);
+    g->repositorioConjuge = std::make_unique<RepositorioConjugeXML>(*g->repositorioContribuinte);
+    g->tabelas = CadastroTabelas::criar(std::make_shared<RepositorioTabelasArquivo>(dirTabelas));
+    g->repositorioDependente = std::make_unique<RepositorioDependenteXML>(store);
+    g->repositorioInventariante = std::make_unique<RepositorioInventarianteXML>(store);
+    g->inventariantes = std::make_unique<CadastroInventariantes>(*g->repositorioInventariante);
+
+    g->repositorioRendPJ = std::make_unique<RepositorioRendPJXML>(store);
+    g->repositorioBem = std::make_unique<RepositorioBemXML>(store);
+    g->repositorioDivida = std::make_unique<RepositorioDividaXML>(store);
+    g->repositorioRendImpostoPago = std::make_unique<RepositorioRendImpostoPagoXML>(store);
+    g->repositorioRendimentoPFExterior = std::make_unique<RepositorioRendimentoPFExteriorXML>(store);
+    g->repositorioPagamento = std::make_unique<RepositorioPagamentoXML>(store);
+    g->repositorioRendIsentos = std::make_unique<RepositorioRendIsentosNaoTributaveisXML>(store);
+    g->repositorioRendTribExclusiva = std::make_unique<RepositorioRendTribExclusivaXML>(store);
+
+    // The special demonstratives take this place when they are built; until
+    // then their amounts are zero.
+    g->demonstrativos = std::make_unique<TotaisDemonstrativosVazios>();
+
+    g->contribuintes = std::make_unique<CadastroContribuintes>(*g->repositorioContribuinte);
+    g->conjuges = std::make_unique<CadastroConjuges>(*g->repositorioConjuge);
+    g->dependentes = std::make_unique<CadastroDependentes>(*g->repositorioDependente);
+    g->rendPJ = std::make_unique<CadastroRendPJ>(*g->repositorioRendPJ);
+    g->declaracoes = std::make_unique<CadastroDeclaracoes>(store);
+    g->bens = std::make_unique<CadastroBens>(*g->repositorioBem);
+    g->dividas = std::make_unique<CadastroDividas>(*g->repositorioDivida);
+    g->rendImpostoPago = std::make_unique<CadastroRendImpostoPago>(*g->repositorioRendImpostoPago);
+    g->rendimentosPFExterior = std::make_unique<CadastroRendimentosPFExterior>(*g->repositorioRendimentoPFExterior);
+    g->pagamentos = std::make_unique<CadastroPagamentos>(*g->repositorioPagamento);
+    g->rendIsentos = std::make_unique<CadastroRendIsentosNaoTributaveis>(*g->repositorioRendIsentos, *g->demonstrativos);
+    g->rendTribExclusiva =
+        std::make_unique<CadastroRendTribExclusiva>(*g->repositorioRendTribExclusiva, *g->rendPJ, *g->demonstrativos);
+
+    CadastrosDeclaracao cadastros;
+    cadastros.contribuintes = g->contribuintes.get();
+    cadastros.conjuges = g->conjuges.get();
+    cadastros.inventariantes = g->inventariantes.get();
+    cadastros.bens = g->bens.get();
+    cadastros.dividas = g->dividas.get();
+    cadastros.rendPJ = g->rendPJ.get();
+    cadastros.dependentes = g->dependentes.get();
+    cadastros.rendimentosPFExterior = g->rendimentosPFExterior.get();
+    cadastros.pagamentos = g->pagamentos.get();
+    cadastros.rendIsentos = g->rendIsentos.get();
+    cadastros.rendTribExclusiva = g->rendTribExclusiva.get();
+    cadastros.rendImpostoPago = g->rendImpostoPago.get();
+    store.setCadastros(cadastros);
+
+    return std::make_shared<FachadaVAXO>(std::move(g));
+}

@@ -1,0 +1,83 @@
+#include "AtributosXML.h"
+
+#include "core/Formatos.h"
+
+#include <QLocale>
+
+QString AtributosXML::textoValor(double valor)
+{
+    // Fifteen significant digits, like the general floating-point conversion;
+    // adding zero keeps "-0" out of the file.
+    QString texto = QString::number(valor + 0.0, 'g', 15);
+    texto.replace(u'.', Formatos::kSeparadorDecimal);
+    return texto;
+}
+
+double AtributosXML::lerValor(const QString& texto, double padrao, bool* ok)
+{
+    QString numero = texto.trimmed();
+    numero.replace(Formatos::kSeparadorDecimal, u'.');
+    bool convertido = false;
+    const double valor = QLocale::c().toDouble(numero, &convertido);
+    if (ok)
+        *ok = convertido;
+    return convertido ? valor : padrao;
+}
+
+void AtributosXML::setValor(QDomElement& e, const QString& nome, double valor)
+{
+    e.setAttribute(nome, textoValor(valor));
+}
+
+void AtributosXML::setData(QDomElement& e, const QString& nome, const QDate& data)
+{
+    e.setAttribute(nome, Formatos::data(data));
+}
+
+void AtributosXML::setBooleano(QDomElement& e, const QString& nome, bool valor)
+{
+    e.setAttribute(nome, valor ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void AtributosXML::setFlag(QDomElement& e, const QString& nome, Flag flag)
+{
+    e.setAttribute(nome, TClasseStr::FlagParaTexto(flag));
+}
+
+void AtributosXML::setInteiro(QDomElement& e, const QString& nome, qint64 valor)
+{
+    e.setAttribute(nome, QString::number(valor));
+}
+
+QString AtributosXML::texto(const QDomElement& e, const QString& nome, const QString& padrao)
+{
+    return e.hasAttribute(nome) ? e.attribute(nome) : padrao;
+}
+
+double AtributosXML::valor(const QDomElement& e, const QString& nome, double padrao)
+{
+    return e.hasAttribute(nome) ? lerValor(e.attribute(nome), padrao) : padrao;
+}
+
+QDate AtributosXML::data(const QDomElement& e, const QString& nome, const QDate& padrao)
+{
+    const QDate lida = Formatos::paraData(e.attribute(nome));
+    return lida.isValid() ? lida : padrao;
+}
+
+bool AtributosXML::booleano(const QDomElement& e, const QString& nome, bool padrao)
+{
+    return e.hasAttribute(nome) ? e.attribute(nome) == u"true" : padrao;
+}
+
+Flag AtributosXML::flag(const QDomElement& e, const QString& nome, Flag padrao)
+{
+    return e.hasAttribute(nome) ? TClasseStr::TextoParaFlag(e.attribute(nome)) : padrao;
+}
+
+qint64 AtributosXML::inteiro(const QDomElement& e, const QString& nome, qint64 padrao)
+{
+    bool ok = false;
+    const qint64 lido = e.attribute(nome).trimmed().toLongLong(&ok);
+    return ok ? lido : padrao;
+}

@@ -1,0 +1,101 @@
+#include "DocumentoXML.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+QDomElement DocumentoXML::filho(const QDomElement& pai, const QString& nome)
+{
+    for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
+        if (local == nome)
+            return e;
+    }
+    return {};
+}
+
+void DocumentoXML::colocarApos(QDomElement pai, const QDomElement& novo, const QString& anterior)
+{
+    const QDomElement referencia = anterior.isEmpty() ? QDomElement() : filho(pai, anterior);
+    if (referencia.isNull())
+        pai.appendChild(novo);
+    else
+        pai.insertAfter(novo, referencia);
+}
+
+void DocumentoXML::substituirOuColocar(QDomElement pai, const QDomElement& novo, const QString& anterior)
+{
+    const QString nome = novo.localName().isEmpty() ? novo.tagName() : novo.localName();
+    const QDomElement antigo = filho(pai, nome);
+    if (antigo.isNull())
+        colocarApos(pai, novo, anterior);
+    else
+        pai.replaceChild(novo, antigo);
+}
+
+QDomElement DocumentoXML::obterOuCriar(QDomDocument& documento, const QString& ns, const QString& nome,
+                                       const QString& anterior)
+{
+    QDomElement raiz = documento.documentElement();
+    QDomElement elemento = filho(raiz, nome);
+    if (elemento.isNull()) {
+        elemento = documento.createElementNS(ns, nome);
+        colocarApos(raiz, elemento, anterior);
+    }
+    return elemento;
+}
+
+QString DocumentoXML::esqueleto(const QString& raiz, const QString& ns)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\"/>").arg(raiz, ns);
+}
+
+namespace {
+
+QString nomeLocal(const QDomElement& e)
+{
+    return e.localName().isEmpty() ? e.tagName() : e.localName();
+}
+
+void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
+{
+    escritor.writeStartElement(nomeLocal(elemento));
+    if (raiz && !elemento.namespaceURI().isEmpty())
+        escritor.writeDefaultNamespace(elemento.namespaceURI());
+    // Qt's DOM keeps attributes in a hash, in no stable order; they are
+    // written sorted by name, so the same data always give the same bytes.
+    const QDomNamedNodeMap atributos = elemento.attributes();
+    QList<QPair<QString, QString>> pares;
+    for (int i = 0; i < atributos.count(); ++i) {
+        const QDomAttr atributo = atributos.item(i).toAttr();
+        const QString nome = atributo.localName().isEmpty() ? atributo.name() : atributo.localName();
+        if (nome != u"xmlns" && atributo.prefix() != u"xmlns")
+            pares.append({nome, atributo.value()});
+    }
+    std::sort(pares.begin(), pares.end());
+    for (const auto& [nome, valor] : pares)
+        escritor.writeAttribute(nome, valor);
+    for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
+        if (filho.isElement())
+            escreverElemento(escritor, filho.toElement(), false);
+        else if (filho.isText() || filho.isCDATASection())
+            escritor.writeCharacters(filho.nodeValue());
+    }
+    escritor.writeEndElement();
+}
+
+} // namespace
+
+QByteArray DocumentoXML::bytes(const QDomDocument& documento)
+{
+    // Every element of the store is in its one namespace, declared once on
+    // the root as the default; QDom would repeat it on every element.
+    QByteArray saida;
+    QXmlStreamWriter escritor(&saida);
+    escritor.writeStartDocument();
+    const QDomElement raiz = documento.documentElement();
+    if (!raiz.isNull())
+        escreverElemento(escritor, raiz, true);
+    escritor.writeEndDocument();
+    return saida;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// Element work shared by the store and the ficha repositories: finding a
+// child by name, and putting a ficha element in its place.
+class DocumentoXML {
+public:
+    // The first child element with that (local) name; a null element when none.
+    static QDomElement filho(const QDomElement& pai, const QString& nome);
+    // Inserts the element right after the child named anterior, or at the end
+    // when there is no such child.
+    static void colocarApos(QDomElement pai, const QDomElement& novo, const QString& anterior);
+    // Replaces the child of the same name, or places the new one after
+    // the child named anterior.
+    static void substituirOuColocar(QDomElement pai, const QDomElement& novo, const QString& anterior);
+    // The child of that name, created empty and placed after anterior when missing.
+    static QDomElement obterOuCriar(QDomDocument& documento, const QString& ns, const QString& nome,
+                                    const QString& anterior);
+
+    // "<?xml version=...?>" and an empty root with the namespace as default.
+    static QString esqueleto(const QString& raiz, const QString& ns);
+    // The document as written to its file: UTF-8, without indentation.
+    static QByteArray bytes(const QDomDocument& documento);
+};

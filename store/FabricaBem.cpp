@@ -1,0 +1,33 @@
+#include "FabricaBem.h"
+
+#include "AtributosXML.h"
+
+std::unique_ptr<Bem> FabricaBem::ler(const QDomElement& elemento, const IdDeclaracao&)
+{
+    auto bem = std::make_unique<Bem>();
+    bem->setDiscriminacao(AtributosXML::texto(elemento, QStringLiteral("Discriminacao")));
+    bem->setCodigo(AtributosXML::texto(elemento, QStringLiteral("Codigo")));
+    bem->setLocalizacao(static_cast<int>(AtributosXML::inteiro(elemento, QStringLiteral("Localizacao"), Bem::kBrasil)));
+    bem->setCodigoPais(static_cast<int>(AtributosXML::inteiro(elemento, QStringLiteral("CodigoPais"))));
+    bem->setValorAnoAnterior(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAnterior")));
+    bem->setValorAnoAtual(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAtual")));
+    return bem;
+}
+
+QDomElement FabricaBem::escrever(const Bem& bem, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Bem"));
+    AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), bem.getDiscriminacao());
+    AtributosXML::setTexto(e, QStringLiteral("Codigo"), bem.getCodigo());
+    AtributosXML::setInteiro(e, QStringLiteral("Localizacao"), bem.getLocalizacao());
+    AtributosXML::setInteiro(e, QStringLiteral("CodigoPais"), bem.getCodigoPais());
+    AtributosXML::setValor(e, QStringLiteral("ValorAnoAnterior"), bem.getValorAnoAnterior());
+    AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), bem.getValorAnoAtual());
+    return e;
+}
+
+bool FabricaBem::vazio(const Bem& bem)
+{
+    return bem.getCodigo().isEmpty() && bem.getDiscriminacao().isEmpty() && bem.getCodigoPais() == 0
+        && bem.getValorAnoAnterior() == 0.0 && bem.getValorAnoAtual() == 0.0;
+}

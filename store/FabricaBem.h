@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Bem.h"
+#include "model/IdDeclaracao.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// An asset as the element "Bem" of the ficha "Bens", and back.
+class FabricaBem {
+public:
+    static std::unique_ptr<Bem> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    static QDomElement escrever(const Bem& bem, QDomDocument& documento, const QString& ns);
+    // Code and description empty, no country and both values 0.
+    static bool vazio(const Bem& bem);
+    static QString codigo(const Bem& bem) { return bem.getCodigo(); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Dependente.h"
+#include "model/IdDeclaracao.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A dependant as the element "Dependente" of the ficha "Dependentes", and back.
+class FabricaDependente {
+public:
+    static std::unique_ptr<Dependente> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    static QDomElement escrever(const Dependente& dependente, QDomDocument& documento, const QString& ns);
+    // Code, CPF and name empty and no birth date.
+    static bool vazio(const Dependente& dependente) { return dependente.isVazio(); }
+    static QString codigo(const Dependente& dependente) { return dependente.getCodigo(); }
+};

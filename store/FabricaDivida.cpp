@@ -1,0 +1,29 @@
+#include "FabricaDivida.h"
+
+#include "AtributosXML.h"
+
+std::unique_ptr<Divida> FabricaDivida::ler(const QDomElement& elemento, const IdDeclaracao&)
+{
+    auto divida = std::make_unique<Divida>();
+    divida->setDiscriminacao(AtributosXML::texto(elemento, QStringLiteral("Discriminacao")));
+    divida->setCodigo(AtributosXML::texto(elemento, QStringLiteral("Codigo")));
+    divida->setValorAnoAnterior(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAnterior")));
+    divida->setValorAnoAtual(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAtual")));
+    return divida;
+}
+
+QDomElement FabricaDivida::escrever(const Divida& divida, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Divida"));
+    AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), divida.getDiscriminacao());
+    AtributosXML::setTexto(e, QStringLiteral("Codigo"), divida.getCodigo());
+    AtributosXML::setValor(e, QStringLiteral("ValorAnoAnterior"), divida.getValorAnoAnterior());
+    AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), divida.getValorAnoAtual());
+    return e;
+}
+
+bool FabricaDivida::vazio(const Divida& divida)
+{
+    return divida.getCodigo().isEmpty() && divida.getDiscriminacao().isEmpty() && divida.getValorAnoAnterior() == 0.0
+        && divida.getValorAnoAtual() == 0.0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Divida.h"
+#include "model/IdDeclaracao.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A debt as the element "Divida" of the ficha "Dividas", and back.
+class FabricaDivida {
+public:
+    static std::unique_ptr<Divida> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    static QDomElement escrever(const Divida& divida, QDomDocument& documento, const QString& ns);
+    // Code and description empty and both values 0.
+    static bool vazio(const Divida& divida);
+    static QString codigo(const Divida& divida) { return divida.getCodigo(); }
+};

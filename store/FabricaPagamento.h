@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/IdDeclaracao.h"
+#include "model/Pagamento.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A payment as the element "Pagamento" of the ficha "Pagamentos", and back.
+// A payment read belongs to the open declaration, whose CPF its checks use.
+class FabricaPagamento {
+public:
+    static std::unique_ptr<Pagamento> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    static QDomElement escrever(const Pagamento& pagamento, QDomDocument& documento, const QString& ns);
+    // Name, code and beneficiary number empty and both amounts 0.
+    static bool vazio(const Pagamento& pagamento) { return pagamento.isVazio(); }
+    static QString codigo(const Pagamento& pagamento) { return pagamento.getCodigo(); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/IdDeclaracao.h"
+#include "model/RendIsentosNaoTributaveis.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// The exempt income as the "RendimentosIsento" element, the dependants'
+// profits as its "LucroIsentoDependente" children.
+class FabricaRendIsentosNaoTributaveis {
+public:
+    static std::unique_ptr<RendIsentosNaoTributaveis> ler(const QDomElement& e, const IdDeclaracao& id);
+    static QDomElement escrever(const RendIsentosNaoTributaveis& ficha, QDomDocument& documento, const QString& ns);
+    static std::unique_ptr<RendIsentosNaoTributaveis> criar(const IdDeclaracao& id);
+};

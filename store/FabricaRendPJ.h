@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/IdDeclaracao.h"
+#include "model/RendPJ.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// An income from a company as the "RendPJ" element of "Titular" or
+// "Dependente" in "RendsPJ".
+class FabricaRendPJ {
+public:
+    static std::unique_ptr<RendPJ> ler(const QDomElement& e, const IdDeclaracao& aberta);
+    static QDomElement escrever(const RendPJ& item, QDomDocument& documento, const QString& ns);
+    // Number, name and beneficiary's CPF empty and the four amounts 0.
+    static bool vazio(const RendPJ& item);
+    // The sources have no code order.
+    static QString codigo(const RendPJ&) { return QString(); }
+};

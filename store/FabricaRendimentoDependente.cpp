@@ -1,0 +1,36 @@
+#include "FabricaRendimentoDependente.h"
+
+#include "AtributosXML.h"
+
+RendimentoDependente FabricaRendimentoDependente::ler(const QDomElement& e)
+{
+    return RendimentoDependente(AtributosXML::texto(e, QStringLiteral("CPF")),
+                                AtributosXML::valor(e, QStringLiteral("Rendimento")));
+}
+
+QDomElement FabricaRendimentoDependente::escrever(const RendimentoDependente& linha, const QString& nome,
+                                                  QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, nome);
+    AtributosXML::setTexto(e, QStringLiteral("CPF"), linha.getCPF());
+    AtributosXML::setValor(e, QStringLiteral("Rendimento"), linha.getRendimento());
+    return e;
+}
+
+RendimentosDependentes FabricaRendimentoDependente::lerLista(const QDomElement& pai, const QString& nome)
+{
+    RendimentosDependentes linhas;
+    for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
+        if (local == nome)
+            linhas.push_back(ler(e));
+    }
+    return linhas;
+}
+
+void FabricaRendimentoDependente::escreverLista(const RendimentosDependentes& linhas, const QString& nome,
+                                                QDomElement& pai, QDomDocument& documento, const QString& ns)
+{
+    for (const RendimentoDependente& linha : linhas)
+        pai.appendChild(escrever(linha, nome, documento, ns));
+}

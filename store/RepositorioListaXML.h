@@ -1,0 +1,253 @@
+#pragma once
+
+#include "AtributosXML.h"
+#include "DefinicaoFichaXML.h"
+#include "DocumentoXML.h"
+#include "IRepositorioVAXOXML.h"
+
+#include "core/Excecao.h"
+#include "model/IRepositorioLista.h"
+
+#include <QList>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The repository of a list ficha over the declaration document: it keeps the
+// items of the open declaration in a cache marked with its identity, hands
+// out a collection over its view (inclusion order or numeric code order),
+// and rewrites the ficha element on save. A concrete repository gives the
+// definition and the item factory, a class of static operations:
+//   std::unique_ptr<Item> ler(const QDomElement&, const IdDeclaracao& aberta);
+//   QDomElement escrever(const Item&, QDomDocument&, const QString& ns);
+//   bool vazio(const Item&);        // left blank: not written on save
+//   QString codigo(const Item&);    // what the numeric order sorts by
+// (static, not virtual, because the destructor still saves with them).
+template <typename Item, typename Colecao, typename Fabrica>
+class RepositorioListaXML : public IRepositorioLista<Item, Colecao> {
+public:
+    RepositorioListaXML(IRepositorioVAXOXML& repositorio, DefinicaoFichaXML definicao)
+        : repositorio_(repositorio), definicao_(std::move(definicao)), colecao_(std::make_shared<Colecao>(visao_))
+    {
+    }
+
+    // Changes that were never saved are written for the declaration that is
+    // open, so nothing typed is lost.
+    ~RepositorioListaXML() override
+    {
+        if (!modificado_)
+            return;
+        try {
+            if (const IdDeclaracao* atual = repositorio_.getIdDeclaracaoAtual())
+                salvar(*atual);
+        } catch (...) {
+        }
+    }
+
+    std::shared_ptr<Colecao> recuperar(const IdDeclaracao& id, int ordem) override
+    {
+        if (!repositorio_.isDeclaracaoAtual(id))
+            esvaziarCache();
+        garantirCache(id, definicao_.erroRecuperando);
+        aplicarOrdem(ordem);
+        return colecao_;
+    }
+
+    bool carregar(const IdDeclaracao& id) override
+    {
+        try {
+            repositorio_.abrirDeclaracao(id);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    Item* incluir(const IdDeclaracao& id, std::unique_ptr<Item> item) override
+    {
+        garantirCache(id, definicao_.erroRecuperando);
+        try {
+            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            recipiente(elementoFicha()).appendChild(Fabrica::escrever(*item, documento, repositorio_.getNamespace()));
+        } catch (const ERepositorioXMLError&) {
+            throw;
+        } catch (...) {
+            throw ERepositorioXMLError(definicao_.erroIncluindo);
+        }
+        Item* incluido = item.get();
+        mestre_.push_back(std::move(item));
+        reordenar();
+        modificado_ = true;
+        return incluido;
+    }
+
+    void excluir(const IdDeclaracao& id, Item* item) override
+    {
+        if (!cacheDe(id))
+            throw ERepositorioXMLError(definicao_.excluirAntes);
+        visao_.removeOne(item);
+        const auto achado = std::find_if(mestre_.begin(), mestre_.end(), [item](const auto& i) { return i.get() == item; });
+        if (achado != mestre_.end())
+            mestre_.erase(achado);
+        modificado_ = true;
+    }
+
+    void salvar(const IdDeclaracao& id) override
+    {
+        if (!cacheDe(id))
+            throw ERepositorioXMLError(definicao_.salvarAntes);
+        try {
+            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            const QString& ns = repositorio_.getNamespace();
+            QDomElement ficha = elementoFicha();
+            QDomElement novo = documento.createElementNS(ns, nomeRecipiente());
+            for (const auto& item : mestre_) {
+                if (!Fabrica::vazio(*item))
+                    novo.appendChild(Fabrica::escrever(*item, documento, ns));
+            }
+            if (definicao_.elementoRecipiente.isEmpty())
+                DocumentoXML::substituirOuColocar(documento.documentElement(), novo, definicao_.colocadoApos);
+            else
+                DocumentoXML::substituirOuColocar(ficha, novo, QString());
+            repositorio_.salvarArquivoDeclaracao();
+        } catch (const ERepositorioXMLError&) {
+            throw;
+        } catch (...) {
+            throw ERepositorioXMLError(definicao_.erroSalvando);
+        }
+        modificado_ = false;
+    }
+
+    void atualizar(const IdDeclaracao& id) override
+    {
+        if (!cacheDe(id))
+            throw ERepositorioXMLError(definicao_.atualizarAntes);
+        modificado_ = true;
+    }
+
+    void ordenar(const IdDeclaracao& id, int ordem) override
+    {
+        garantirCache(id, definicao_.erroOrdenando);
+        aplicarOrdem(ordem);
+    }
+
+    // The items in document order.
+    const std::vector<std::unique_ptr<Item>>& itensMestre() const { return mestre_; }
+
+protected:
+    IRepositorioVAXOXML& repositorio() const { return repositorio_; }
+    const DefinicaoFichaXML& definicao() const { return definicao_; }
+
+private:
+    const QString& nomeRecipiente() const
+    {
+        return definicao_.elementoRecipiente.isEmpty() ? definicao_.elementoFicha : definicao_.elementoRecipiente;
+    }
+
+    // The ficha element, created in its place when the document lacks it.
+    QDomElement elementoFicha()
+    {
+        return DocumentoXML::obterOuCriar(repositorio_.getDocDeclaracao(), repositorio_.getNamespace(),
+                                          definicao_.elementoFicha, definicao_.colocadoApos);
+    }
+
+    QDomElement recipiente(QDomElement ficha)
+    {
+        if (definicao_.elementoRecipiente.isEmpty())
+            return ficha;
+        QDomElement filho = DocumentoXML::filho(ficha, definicao_.elementoRecipiente);
+        if (filho.isNull()) {
+            filho = repositorio_.getDocDeclaracao().createElementNS(repositorio_.getNamespace(), definicao_.elementoRecipiente);
+            ficha.appendChild(filho);
+        }
+        return filho;
+    }
+
+    bool cacheDe(const IdDeclaracao& id) const
+    {
+        return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(definicao_.codigoCache) == id.getIdDeclaracao();
+    }
+
+    void esvaziarCache()
+    {
+        visao_.clear();
+        mestre_.clear();
+        modificado_ = false;
+    }
+
+    void preencherCache()
+    {
+        try {
+            repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
+            const QDomElement origem = recipiente(elementoFicha());
+            esvaziarCache();
+            for (QDomElement e = origem.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
+                if (nome == definicao_.elementoItem)
+                    mestre_.push_back(Fabrica::ler(e, *repositorio_.getIdDeclaracaoAtual()));
+            }
+            reordenar();
+        } catch (const ERepositorioXMLError&) {
+            falharCache();
+            throw;
+        } catch (...) {
+            falharCache();
+            throw ERepositorioXMLError(definicao_.erroCarregando);
+        }
+    }
+
+    void falharCache()
+    {
+        esvaziarCache();
+        repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
+    }
+
+    void garantirCache(const IdDeclaracao& id, const QString& mensagem)
+    {
+        try {
+            if (!repositorio_.isDeclaracaoAtual(id)) {
+                repositorio_.abrirDeclaracao(id);
+                preencherCache();
+            } else if (repositorio_.getDonoCache(definicao_.codigoCache) != id.getIdDeclaracao()) {
+                preencherCache();
+            }
+        } catch (const ERepositorioXMLError&) {
+            // The store's own message (a damaged file, with line and column)
+            // tells the user more than a generic one.
+            falharCache();
+            throw;
+        } catch (...) {
+            falharCache();
+            throw ERepositorioXMLError(mensagem);
+        }
+    }
+
+    void aplicarOrdem(int ordem)
+    {
+        if (ordem == kOrdemAtual || (ordem == kOrdemInclusao && ordem_ == kOrdemInclusao))
+            return;
+        ordem_ = ordem;
+        reordenar();
+    }
+
+    // The view follows the master list, sorted when the order asks for it.
+    void reordenar()
+    {
+        visao_.clear();
+        for (const auto& item : mestre_)
+            visao_.append(item.get());
+        if (ordem_ != kOrdemCodigo)
+            return;
+        std::stable_sort(visao_.begin(), visao_.end(), [](const Item* a, const Item* b) {
+            return Fabrica::codigo(*a).trimmed().toInt() < Fabrica::codigo(*b).trimmed().toInt();
+        });
+    }
+
+    IRepositorioVAXOXML& repositorio_;
+    DefinicaoFichaXML definicao_;
+    std::vector<std::unique_ptr<Item>> mestre_;
+    QList<Item*> visao_;
+    std::shared_ptr<Colecao> colecao_;
+    int ordem_ = kOrdemInclusao;
+    bool modificado_ = false;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "AtributosXML.h"
+#include "DefinicaoFichaXML.h"
+#include "DocumentoXML.h"
+#include "IRepositorioVAXOXML.h"
+
+#include "core/Excecao.h"
+#include "model/IRepositorioObjeto.h"
+
+#include <memory>
+
+// The repository of a single-object ficha over the declaration document: it
+// keeps the object of the open declaration, marked with its identity, and
+// rewrites the ficha element on save. A concrete repository gives the
+// definition and the factory, a class of static operations:
+//   std::unique_ptr<Objeto> ler(const QDomElement&, const IdDeclaracao&);  // lenient
+//   QDomElement escrever(const Objeto&, QDomDocument&, const QString& ns);
+//   std::unique_ptr<Objeto> criar(const IdDeclaracao&);  // what a failed read leaves
+template <typename Objeto, typename Fabrica>
+class RepositorioObjetoXML : public IRepositorioObjeto<Objeto> {
+public:
+    RepositorioObjetoXML(IRepositorioVAXOXML& repositorio, DefinicaoFichaXML definicao)
+        : repositorio_(repositorio), definicao_(std::move(definicao))
+    {
+    }
+
+    Objeto& recuperar(const IdDeclaracao& id) override
+    {
+        if (cacheDe(id) && objeto_)
+            return *objeto_;
+        try {
+            if (!repositorio_.isDeclaracaoAtual(id))
+                repositorio_.abrirDeclaracao(id);
+            objeto_.reset();
+            objeto_ = Fabrica::ler(elementoFicha(), id);
+            repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
+        } catch (const ERepositorioXMLError&) {
+            falharCache(id);
+            throw;
+        } catch (...) {
+            falharCache(id);
+            throw ERepositorioXMLError(definicao_.erroRecuperando);
+        }
+        return *objeto_;
+    }
+
+    void salvar(const IdDeclaracao& id) override
+    {
+        if (!cacheDe(id) || !objeto_)
+            throw ERepositorioXMLError(definicao_.salvarAntes);
+        try {
+            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            const QDomElement novo = Fabrica::escrever(*objeto_, documento, repositorio_.getNamespace());
+            DocumentoXML::substituirOuColocar(documento.documentElement(), novo, definicao_.colocadoApos);
+            repositorio_.salvarArquivoDeclaracao();
+        } catch (const ERepositorioXMLError&) {
+            throw;
+        } catch (...) {
+            throw ERepositorioXMLError(definicao_.erroSalvando);
+        }
+    }
+
+    bool carregar(const IdDeclaracao& id) override
+    {
+        try {
+            repositorio_.abrirDeclaracao(id);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+protected:
+    IRepositorioVAXOXML& repositorio() const { return repositorio_; }
+    const DefinicaoFichaXML& definicao() const { return definicao_; }
+
+private:
+    bool cacheDe(const IdDeclaracao& id) const
+    {
+        return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(definicao_.codigoCache) == id.getIdDeclaracao();
+    }
+
+    QDomElement elementoFicha()
+    {
+        return DocumentoXML::obterOuCriar(repositorio_.getDocDeclaracao(), repositorio_.getNamespace(),
+                                          definicao_.elementoFicha, definicao_.colocadoApos);
+    }
+
+    void falharCache(const IdDeclaracao& id)
+    {
+        objeto_ = Fabrica::criar(id);
+        repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
+    }
+
+    IRepositorioVAXOXML& repositorio_;
+    DefinicaoFichaXML definicao_;
+    std::unique_ptr<Objeto> objeto_;
+};

@@ -1,0 +1,464 @@
+#include "RepositorioVAXOXML.h"
+
+#include "DocumentoXML.h"
+#include "EsqueletoDeclaracao.h"
+#include "FabricaDadosDeclaracao.h"
+#include "FabricaIdDeclaracao.h"
+
+#include "core/Excecao.h"
+#include "core/GravacaoSegura.h"
+#include "model/ColecaoIdDeclaracoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPrefixo = QStringLiteral("Repositório XML - ");
+const QString kNaoEncontrado =
+    QStringLiteral("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+const QString kSalvarAntes = QStringLiteral("Repositório XML - Salvar Declaracao antes de recuperar Declaracao");
+
+// The cache marks that stand for one another: the rural fichas abroad share
+// the Brazil side's marks.
+int marcaCanonica(int codigo)
+{
+    switch (codigo) {
+    case 25: return 1;
+    case 28: return 5;
+    case 24: return 7;
+    default: return codigo;
+    }
+}
+
+struct ArquivoDoc {
+    QDomDocument* documento;
+    QString caminho;
+    QString nome; // as the corrupted-file messages name it
+};
+
+// Loads a document; a damaged file is reported with its line and column.
+void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (!documento.setContent(arquivo.readAll(), true, &erro, &linha, &coluna))
+        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido. Linha : %2 Coluna : %3")
+                                                  .arg(nome)
+                                                  .arg(linha)
+                                                  .arg(coluna));
+}
+
+QString comSeparador(const QString& pasta)
+{
+    return pasta.endsWith(u'/') ? pasta : pasta + u'/';
+}
+
+} // namespace
+
+RepositorioVAXOXML::RepositorioVAXOXML(const QString& dirDados) : dir_(comSeparador(dirDados))
+{
+    QDir().mkpath(dir_);
+    abrirRegistro();
+}
+
+RepositorioVAXOXML::~RepositorioVAXOXML() = default;
+
+QString RepositorioVAXOXML::caminhoDec(const QString& identificador) const
+{
+    return IdDeclaracao::identificadorSeguro(identificador)
+        ? dir_ + identificador + QStringLiteral("/DEC") + identificador + QStringLiteral(".xml")
+        : QString();
+}
+
+QString RepositorioVAXOXML::caminhoGC(const QString& identificador) const
+{
+    return IdDeclaracao::identificadorSeguro(identificador)
+        ? dir_ + identificador + QStringLiteral("/GC") + identificador + QStringLiteral(".xml")
+        : QString();
+}
+
+QString RepositorioVAXOXML::caminhoVC(const QString& identificador) const
+{
+    return IdDeclaracao::identificadorSeguro(identificador)
+        ? dir_ + identificador + QStringLiteral("/VC") + identificador + QStringLiteral(".xml")
+        : QString();
+}
+
+void RepositorioVAXOXML::gravar(const QDomDocument& documento, const QString& caminho, const QString& mensagem) const
+{
+    try {
+        GravacaoSegura::gravar(caminho, DocumentoXML::bytes(documento));
+    } catch (const EEntradaSaida&) {
+        throw ERepositorioXMLError(mensagem);
+    }
+}
+
+// --- The register ------------------------------------------------------
+
+void RepositorioVAXOXML::abrirRegistro()
+{
+    const QString caminho = dir_ + kArquivoRegistro;
+    // A register that is missing or damaged never stops the program: the
+    // declarations' own documents rebuild it.
+    try {
+        if (!QFileInfo::exists(caminho)) {
+            reconstruirRegistro();
+            return;
+        }
+        try {
+            carregar(registro_, caminho, QStringLiteral("arquivo de Identificação de Declarações"));
+            if (registro_.documentElement().localName() != u"Declaracoes")
+                throw ERepositorioXMLError(kPrefixo);
+            reconciliarRegistro();
+        } catch (const ERepositorioXMLError&) {
+            reconstruirRegistro();
+        }
+    } catch (const ERepositorioXMLError&) {
+        // The folder cannot be written: the register in memory still serves.
+    }
+}
+
+QStringList RepositorioVAXOXML::identificadoresDasPastas() const
+{
+    QStringList identificadores;
+    const QStringList pastas = QDir(dir_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& pasta : pastas) {
+        // A folder counts only when its name may be an identifier and it
+        // holds the declaration document.
+        if (IdDeclaracao::identificadorSeguro(pasta) && QFileInfo(caminhoDec(pasta)).isFile())
+            identificadores.append(pasta);
+    }
+    return identificadores;
+}
+
+QDomElement RepositorioVAXOXML::identidadeDoArquivo(const QString& identificador) const
+{
+    QDomDocument documento;
+    try {
+        carregar(documento, caminhoDec(identificador), QString());
+    } catch (const ERepositorioXMLError&) {
+        return {};
+    }
+    const QDomElement elemento = DocumentoXML::filho(documento.documentElement(), QStringLiteral("IdDeclaracao"));
+    // An identity that names another folder would point the register at
+    // files that are not there.
+    if (elemento.attribute(QStringLiteral("IDDeclaracao")) != identificador)
+        return {};
+    return elemento;
+}
+
+void RepositorioVAXOXML::reconciliarRegistro()
+{
+    const QStringList pastas = identificadoresDasPastas();
+    QDomElement raiz = registro_.documentElement();
+    QStringList registrados;
+    QList<QDomElement> remover;
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString id = e.attribute(QStringLiteral("IDDeclaracao"));
+        if (id.isEmpty() || !pastas.contains(id) || registrados.contains(id))
+            remover.append(e);
+        else
+            registrados.append(id);
+    }
+    for (QDomElement& e : remover)
+        raiz.removeChild(e);
+
+    for (const QString& id : pastas) {
+        if (registrados.contains(id))
+            continue;
+        const QDomElement identidade = identidadeDoArquivo(id);
+        if (!identidade.isNull())
+            raiz.appendChild(registro_.importNode(identidade, true));
+    }
+    salvarRegistro();
+}
+
+void RepositorioVAXOXML::reconstruirRegistro()
+{
+    registro_.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracoes"), kNamespace), true);
+    QDomElement raiz = registro_.documentElement();
+    for (const QString& id : identificadoresDasPastas()) {
+        const QDomElement identidade = identidadeDoArquivo(id);
+        if (!identidade.isNull())
+            raiz.appendChild(registro_.importNode(identidade, true));
+    }
+    salvarRegistro();
+}
+
+void RepositorioVAXOXML::salvarRegistro()
+{
+    gravar(registro_, dir_ + kArquivoRegistro,
+           QStringLiteral("Repositório XML - Erro salvando o arquivo de Identificação de Declarações!"));
+}
+
+void RepositorioVAXOXML::substituirNoRegistro(const IdDeclaracao& id)
+{
+    QDomElement raiz = registro_.documentElement();
+    const QDomElement novo = FabricaIdDeclaracao::escrever(id, registro_, kNamespace);
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(QStringLiteral("IDDeclaracao")) == id.getIdDeclaracao()) {
+            raiz.replaceChild(novo, e);
+            return;
+        }
+    }
+    raiz.appendChild(novo);
+}
+
+std::shared_ptr<IIteratorIdDeclaracao> RepositorioVAXOXML::listarIdDeclaracoes()
+{
+    auto lista = std::make_shared<ColecaoIdDeclaracoes>();
+    for (QDomElement e = registro_.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        IdDeclaracaoPtr id = FabricaIdDeclaracao::ler(e);
+        if (id && id->temIdentificadorSeguro())
+            lista->adicionar(std::move(id));
+    }
+    return lista;
+}
+
+IdDeclaracaoPtr RepositorioVAXOXML::obterIdDeclaracao(const QString& identificador)
+{
+    const auto lista = listarIdDeclaracoes();
+    for (IdDeclaracaoPtr id = lista->primeiro(); id; id = lista->proximo(id.get())) {
+        if (id->getIdDeclaracao() == identificador)
+            return id;
+    }
+    return nullptr;
+}
+
+// --- The open declaration -------------------------------------------------
+
+bool RepositorioVAXOXML::isDeclaracaoAtual(const IdDeclaracao& id) const
+{
+    return aberta_ && aberta_->getIdDeclaracao() == id.getIdDeclaracao();
+}
+
+QString RepositorioVAXOXML::getDonoCache(int codigo) const
+{
+    return codigo >= 0 && codigo < static_cast<int>(marcas_.size()) ? marcas_[marcaCanonica(codigo)] : QString();
+}
+
+void RepositorioVAXOXML::setDonoCache(const IdDeclaracao* id, int codigo)
+{
+    if (codigo >= 0 && codigo < static_cast<int>(marcas_.size()))
+        marcas_[marcaCanonica(codigo)] = id ? id->getIdDeclaracao() : QString();
+}
+
+void RepositorioVAXOXML::salvarArquivoDeclaracao()
+{
+    if (aberta_ && !caminhoDec_.isEmpty() && !dec_.isNull())
+        gravar(dec_, caminhoDec_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"));
+}
+
+void RepositorioVAXOXML::salvarArquivoGanhosCapital()
+{
+    if (aberta_ && !caminhoGC_.isEmpty() && !gc_.isNull())
+        gravar(gc_, caminhoGC_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Ganhos de Capital!"));
+}
+
+void RepositorioVAXOXML::salvarArquivoVariacaoCambial()
+{
+    if (aberta_ && !caminhoVC_.isEmpty() && !vc_.isNull())
+        gravar(vc_, caminhoVC_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Variação Cambial!"));
+}
+
+void RepositorioVAXOXML::salvarAbertos()
+{
+    salvarArquivoDeclaracao();
+    salvarArquivoGanhosCapital();
+    salvarArquivoVariacaoCambial();
+}
+
+void RepositorioVAXOXML::esquecer()
+{
+    aberta_.reset();
+    recuperada_.reset();
+    declaracao_.reset();
+    marcas_.fill(QString());
+}
+
+void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
+{
+    if (isDeclaracaoAtual(id))
+        return;
+    salvarAbertos();
+
+    const QString identificador = id.getIdDeclaracao();
+    const QList<ArquivoDoc> arquivos = {
+        {&gc_, caminhoGC(identificador), QStringLiteral("arquivo de Ganhos de Capital")},
+        {&vc_, caminhoVC(identificador), QStringLiteral("arquivo de Variação Cambial")},
+        {&dec_, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
+    };
+    for (const ArquivoDoc& arquivo : arquivos) {
+        if (arquivo.caminho.isEmpty() || !QFileInfo(arquivo.caminho).isFile())
+            throw ERepositorioXMLError(kNaoEncontrado);
+    }
+
+    // Nothing of the previous declaration stays half-loaded beside the new one.
+    caminhoDec_.clear();
+    caminhoGC_.clear();
+    caminhoVC_.clear();
+    aberta_.reset();
+    try {
+        for (const ArquivoDoc& arquivo : arquivos)
+            carregar(*arquivo.documento, arquivo.caminho, arquivo.nome);
+    } catch (const ERepositorioXMLError&) {
+        dec_.clear();
+        gc_.clear();
+        vc_.clear();
+        esquecer();
+        throw;
+    }
+    caminhoGC_ = arquivos[0].caminho;
+    caminhoVC_ = arquivos[1].caminho;
+    caminhoDec_ = arquivos[2].caminho;
+    aberta_ = std::make_shared<IdDeclaracao>(id);
+}
+
+bool RepositorioVAXOXML::existeDeclaracao(const IdDeclaracao& id)
+{
+    // Whatever was open is written before it is left.
+    salvarAbertos();
+    bool existe = false;
+    try {
+        abrirDeclaracao(id);
+        existe = true;
+    } catch (const Excecao&) {
+    }
+    // The documents stay loaded, but no declaration counts as open, so every
+    // ficha reloads before it is used again.
+    aberta_.reset();
+    marcas_.fill(QString());
+    return existe;
+}
+
+Declaracao& RepositorioVAXOXML::recuperarDeclaracao(const IdDeclaracao& id)
+{
+    if (isDeclaracaoAtual(id) && declaracao_ && recuperada_ && recuperada_->getIdDeclaracao() == id.getIdDeclaracao())
+        return *declaracao_;
+    if (!IdDeclaracao::identificadorSeguro(id.getIdDeclaracao()))
+        throw ERepositorioXMLError(kNaoEncontrado);
+    if (!isDeclaracaoAtual(id)) {
+        // The previous declaration's documents are written before they are
+        // forgotten, so nothing included but not yet saved is lost.
+        salvarAbertos();
+        esquecer();
+    }
+
+    const Declaracao::Tipo tipo = id.isCompleta() ? Declaracao::kCompleta : Declaracao::kSimplificada;
+    const QString identificador = id.getIdDeclaracao();
+    const bool temArquivos = QFileInfo::exists(caminhoDec(identificador)) || QFileInfo::exists(caminhoGC(identificador))
+        || QFileInfo::exists(caminhoVC(identificador));
+    if (temArquivos) {
+        // Files that exist but do not all load are reported, never replaced.
+        abrirDeclaracao(id);
+        recuperada_ = aberta_;
+        QDomElement raiz = dec_.documentElement();
+        QDomElement dados = DocumentoXML::filho(raiz, QStringLiteral("DadosDeclaracao"));
+        if (dados.isNull()) {
+            dados = dec_.createElementNS(kNamespace, QStringLiteral("DadosDeclaracao"));
+            raiz.insertBefore(dados, raiz.firstChild());
+        }
+        declaracao_ = FabricaDadosDeclaracao::ler(dados, tipo, recuperada_);
+    } else {
+        caminhoDec_.clear();
+        caminhoGC_.clear();
+        caminhoVC_.clear();
+        aberta_ = std::make_shared<IdDeclaracao>(id);
+        recuperada_ = aberta_;
+        declaracao_ = FabricaDadosDeclaracao::criar(tipo, recuperada_);
+        escreverNovosDocumentos(id);
+    }
+    declaracao_->setCadastros(cadastros_);
+    return *declaracao_;
+}
+
+void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
+{
+    const QString identificador = id.getIdDeclaracao();
+    EsqueletoDeclaracao::preencher(dec_, kNamespace, *declaracao_);
+    caminhoDec_ = caminhoDec(identificador);
+    QDir().mkpath(dir_ + identificador);
+    salvarArquivoDeclaracao();
+
+    substituirNoRegistro(id);
+    salvarRegistro();
+
+    gc_.setContent(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace), true);
+    caminhoGC_ = caminhoGC(identificador);
+    salvarArquivoGanhosCapital();
+    vc_.setContent(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace), true);
+    caminhoVC_ = caminhoVC(identificador);
+    salvarArquivoVariacaoCambial();
+}
+
+void RepositorioVAXOXML::salvarDeclaracao(const IdDeclaracao& id)
+{
+    if (!isDeclaracaoAtual(id) || !recuperada_ || !declaracao_ || recuperada_->getIdDeclaracao() != id.getIdDeclaracao())
+        throw ERepositorioXMLError(kSalvarAntes);
+    try {
+        // The identity given is the freshest word on the flags and the name.
+        if (&id != aberta_.get())
+            *aberta_ = id;
+
+        QDomElement raiz = dec_.documentElement();
+        QDomElement dados = FabricaDadosDeclaracao::escrever(*declaracao_, dec_, kNamespace);
+        const QDomElement antigos = DocumentoXML::filho(raiz, QStringLiteral("DadosDeclaracao"));
+        // The full model's values wait inside the general data while the
+        // declaration is simplified, and come back when it is full again.
+        const QDomElement completaAntiga = DocumentoXML::filho(antigos, QStringLiteral("Completa"));
+        if (DocumentoXML::filho(dados, QStringLiteral("Completa")).isNull() && !completaAntiga.isNull())
+            dados.appendChild(completaAntiga.cloneNode(true));
+        if (antigos.isNull())
+            raiz.insertBefore(dados, raiz.firstChild());
+        else
+            raiz.replaceChild(dados, antigos);
+
+        const QDomElement identidade = FabricaIdDeclaracao::escrever(*aberta_, dec_, kNamespace);
+        const QDomElement antiga = DocumentoXML::filho(raiz, QStringLiteral("IdDeclaracao"));
+        if (!antiga.isNull())
+            raiz.replaceChild(identidade, antiga);
+        else
+            raiz.insertAfter(identidade, DocumentoXML::filho(raiz, QStringLiteral("DadosDeclaracao")));
+        salvarArquivoDeclaracao();
+
+        substituirNoRegistro(*aberta_);
+        salvarRegistro();
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro salvando Declaracao"));
+    }
+}
+
+void RepositorioVAXOXML::fecharDeclaracao()
+{
+    esquecer();
+}
+
+void RepositorioVAXOXML::excluirDeclaracao(const IdDeclaracao& id)
+{
+    fecharDeclaracao();
+    const QString identificador = id.getIdDeclaracao();
+    QDomElement raiz = registro_.documentElement();
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull();) {
+        const QDomElement proximo = e.nextSiblingElement();
+        if (e.attribute(QStringLiteral("IDDeclaracao")) == identificador)
+            raiz.removeChild(e);
+        e = proximo;
+    }
+    salvarRegistro();
+
+    if (!IdDeclaracao::identificadorSeguro(identificador))
+        return;
+    // Failures while deleting are of no consequence: the register no longer
+    // names the declaration.
+    for (const QString& caminho : {caminhoDec(identificador), caminhoGC(identificador), caminhoVC(identificador)})
+        QFile::remove(caminho);
+    QDir(dir_).rmdir(identificador);
+}

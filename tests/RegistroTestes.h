@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ExecutarTestes.h"
+
+#include <QObject>
+#include <vector>
+
+// Test classes of a library register themselves here, so that adding a test
+// file is all it takes to run it.
+using FabricaTeste = QObject* (*)();
+
+inline std::vector<FabricaTeste>& testesRegistrados()
+{
+    static std::vector<FabricaTeste> fabricas;
+    return fabricas;
+}
+
+struct RegistroTeste {
+    explicit RegistroTeste(FabricaTeste fabrica) { testesRegistrados().push_back(fabrica); }
+};
+
+#define VAXO_REGISTRAR_TESTE(Classe) \
+    static const RegistroTeste registro##Classe([]() -> QObject* { return new Classe; });
+
+inline int executarTestesRegistrados(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int falhas = 0;
+    for (const FabricaTeste fabrica : testesRegistrados()) {
+        std::unique_ptr<QObject> teste(fabrica());
+        falhas += QTest::qExec(teste.get(), argc, argv);
+    }
+    return falhas == 0 ? 0 : 1;
+}
