@@ -2,21 +2,28 @@
 
 #include "core/EInvalido.h"
 #include "core/Excecao.h"
+#include "core/Formatador.h"
+#include "core/Formatos.h"
+#include "core/ServicoMensagensConsole.h"
 #include "core/TIni.h"
+#include "core/TMsgErro.h"
 #include "model/Declaracao.h"
+#include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
+#include "services/AtividadeRuralConversaoVazia.h"
+#include "services/Conversao.h"
 #include "services/FabricaVAXO.h"
-#include "tables/Validador.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "tables/IIteratorRepresentacao.h"
 #include "tables/IIteratorTabela.h"
 #include "tables/Representacao.h"
+#include "tables/Validador.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <functional>
-
-#include "core/TMsgErro.h"
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -35,6 +42,14 @@ const char* const kUso =
     "  excluir --cpf CPF exclui a declaração do CPF\n"
     "  pendencias --cpf CPF\n"
     "                    lista os erros e avisos da declaração\n"
+    "  resumo --cpf CPF  mostra o cálculo do imposto: os valores do registro de\n"
+    "                    resumo do arquivo de entrega e o máximo de quotas\n"
+    "  converter --cpf CPF (--completa | --simplificada) [--retificadora-sim]\n"
+    "            [--compensar-nao]\n"
+    "                    converte a declaração para o modelo indicado; à pergunta\n"
+    "                    da retificadora responde Não (Sim com --retificadora-sim)\n"
+    "                    e à de compensar o prejuízo da atividade rural responde\n"
+    "                    Sim (Não com --compensar-nao)\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -71,6 +86,189 @@ QJsonObject elementoJson(const ElementoTabela& e)
 QString linhaElemento(const ElementoTabela& e, const QString& recuo = QString())
 {
     return recuo + e.getCodigo() + QStringLiteral("  ") + e.getDescricao();
+}
+
+
+// One value of the summary: the field of the delivery file's summary record
+// it goes into, and the amount (a count for the quotas).
+struct CampoResumo {
+    const char* chave;
+    double valor;
+};
+
+// The values of record "20", in the record's order.
+QList<CampoResumo> resumoCompleta(DeclaracaoCompleta& d, int maximoQuotas)
+{
+    const double saldo = d.getSaldoImposto();
+    return {
+        {"VR_RENDJUR", d.getRendimentosPJTitular()},
+        {"VR_RENDFISIC", d.getRendimentosPF()},
+        {"VR_RECEX", d.getRendimentosExterior()},
+        {"VR_RESAR", d.getResultadoAtividadeRural()},
+        {"VR_TOTTRIB", d.getTotalRendimentosTributaveis()},
+        {"VR_PREVOF", d.getPrevidenciaOficial()},
+        {"VR_PREVPRIV", d.getPrevidenciaPrivada()},
+        {"VR_FAPI", d.getFAPI()},
+        {"VR_TOTPRIVADA", d.getPrevidenciaPrivadaFAPI()},
+        {"VR_DEPEN", d.getDeducaoDependentes()},
+        {"VR_DESPINST", d.getDespesasInstrucao()},
+        {"VR_DESPMEDIC", d.getDespesasMedicas()},
+        {"VR_PENSAO", d.getPensaoAlimenticia()},
+        {"VR_LIVCAIX", d.getLivroCaixa()},
+        {"VR_DEDUC", d.getTotalDeducoes()},
+        {"VR_BASECALC", d.getBaseCalculo()},
+        {"VR_IMPOSTO", d.calcularImposto(d.getBaseCalculo())},
+        {"VR_DEDIMPOSTO", d.getDeducaoIncentivo()},
+        {"VR_IMPDEV", d.getImpostoDevido()},
+        {"VR_IMPFONTE", d.getImpostoRetidoTitular()},
+        {"VR_CARNELINCE", d.getCarneLince()},
+        {"VR_IMPCOMPL", d.getImpostoComplementar()},
+        {"VR_IMPEXT", d.getImpostoPagoExteriorCompensado()},
+        {"VR_TOTIMPPAGO", d.getTotalImpostoPago()},
+        {"VR_IMPREST", saldo < 0 ? -saldo : 0.0},
+        {"VR_IMPPAGAR", saldo < 0 ? 0.0 : saldo},
+        {"NR_QUOTAS", static_cast<double>(qMin(d.getNumeroQuotas(), maximoQuotas))},
+        {"VR_QUOTA", d.getValorQuota()},
+        {"VR_BENSANT", d.getBensAnterior()},
+        {"VR_BENSATUAL", d.getBensAtual()},
+        {"VR_DIVIDAANT", d.getDividasAnterior()},
+        {"VR_DIVIDAATUAL", d.getDividasAtual()},
+        {"VR_CONJUGE", d.getTotalConjuge()},
+        {"VR_TOTISENTOS", d.getTotalIsentos()},
+        {"VR_TOTEXCLUS", d.getTotalExclusivos()},
+        {"VR_IMPGC", d.getImpostoGanhosCapital()},
+        {"VR_IMPRV", d.getImpostoRendaVariavel()},
+        {"VR_RENDJURDEPENDENTE", d.getRendimentosPJDependentes()},
+        {"VR_IMPFONTEDEPENDENTE", d.getImpostoRetidoDependentes()},
+        {"VR_IMPPAGOVCBENS", d.getImpostoPagoMoedaEstrangeiraBens()},
+        {"VR_IMPPAGOVCESPECIE", d.getImpostoMoedaEspecie()},
+    };
+}
+
+// The values of record "18", in the record's order.
+QList<CampoResumo> resumoSimplificada(DeclaracaoSimplificada& d, int maximoQuotas)
+{
+    const double saldo = d.getSaldoImposto();
+    return {
+        {"VR_RENDTRIB", d.getTotalRendimentosTributaveis()},
+        {"VR_DESCSIMP", d.getTotalDeducoes()},
+        {"VR_BASECALC", d.getBaseCalculo()},
+        {"VR_IMPDEVIDO", d.getImpostoDevido()},
+        {"VR_IMPOSTO", d.getImpostoRetidoFonte()},
+        {"VR_LINCE", d.getCarneLinceComplementar()},
+        {"VR_IMPRESTIT", saldo < 0 ? -saldo : 0.0},
+        {"VR_IMPPAGAR", saldo < 0 ? 0.0 : saldo},
+        {"NR_QUOTAS", static_cast<double>(qMin(d.getNumeroQuotas(), maximoQuotas))},
+        {"VR_QUOTA", d.getValorQuota()},
+        {"VR_TOTISENTO", d.getTotalIsentos()},
+        {"VR_TOTEXCLUSIVO", d.getTotalExclusivos()},
+        {"VR_CONJUGE", d.getTotalConjuge()},
+        {"VR_RENDTRIBDEPENDENTE", d.getRendimentosPJDependentes()},
+        {"VR_IMPOSTODEPENDENTE", d.getImpostoRetidoDependentes()},
+        {"VR_IMPPAGOESPECIE", d.getImpostoMoedaEspecie()},
+    };
+}
+
+// The caption of each value in the readable summary, grouped as the summary
+// screens group them.
+struct SecaoResumo {
+    QString titulo;
+    QList<QPair<const char*, QString>> linhas;
+};
+
+const QList<SecaoResumo>& secoesCompleta()
+{
+    static const QList<SecaoResumo> secoes = {
+        {QStringLiteral("RENDIMENTOS TRIBUTÁVEIS"),
+         {{"VR_RENDJUR", QStringLiteral("Recebidos de pessoas jurídicas pelo titular")},
+          {"VR_RENDJURDEPENDENTE", QStringLiteral("Recebidos de pessoas jurídicas pelos dependentes")},
+          {"VR_RENDFISIC", QStringLiteral("Recebidos de pessoas físicas")},
+          {"VR_RECEX", QStringLiteral("Recebidos do exterior")},
+          {"VR_RESAR", QStringLiteral("Resultado tributável da atividade rural")},
+          {"VR_TOTTRIB", QStringLiteral("Total")}}},
+        {QStringLiteral("DEDUÇÕES"),
+         {{"VR_PREVOF", QStringLiteral("Contribuição à previdência oficial")},
+          {"VR_PREVPRIV", QStringLiteral("Contribuição à previdência privada")},
+          {"VR_FAPI", QStringLiteral("Contribuição ao FAPI")},
+          {"VR_TOTPRIVADA", QStringLiteral("Previdência privada e FAPI dedutíveis")},
+          {"VR_DEPEN", QStringLiteral("Dependentes")},
+          {"VR_DESPINST", QStringLiteral("Despesas com instrução")},
+          {"VR_DESPMEDIC", QStringLiteral("Despesas médicas")},
+          {"VR_PENSAO", QStringLiteral("Pensão alimentícia judicial")},
+          {"VR_LIVCAIX", QStringLiteral("Livro caixa")},
+          {"VR_DEDUC", QStringLiteral("Total")}}},
+        {QStringLiteral("CÁLCULO DO IMPOSTO"),
+         {{"VR_BASECALC", QStringLiteral("Base de cálculo")},
+          {"VR_IMPOSTO", QStringLiteral("Imposto")},
+          {"VR_DEDIMPOSTO", QStringLiteral("Dedução de incentivo")},
+          {"VR_IMPDEV", QStringLiteral("Imposto devido")},
+          {"VR_IMPFONTE", QStringLiteral("Imposto retido na fonte do titular")},
+          {"VR_IMPFONTEDEPENDENTE", QStringLiteral("Imposto retido na fonte dos dependentes")},
+          {"VR_CARNELINCE", QStringLiteral("Carnê-Lince")},
+          {"VR_IMPCOMPL", QStringLiteral("Imposto complementar")},
+          {"VR_IMPEXT", QStringLiteral("Imposto pago no exterior")},
+          {"VR_TOTIMPPAGO", QStringLiteral("Total do imposto pago")},
+          {"VR_IMPREST", QStringLiteral("Imposto a restituir")},
+          {"VR_IMPPAGAR", QStringLiteral("Saldo de imposto a pagar")},
+          {"QT_MAX_QUOTAS", QStringLiteral("Quantidade máxima de quotas")},
+          {"NR_QUOTAS", QStringLiteral("Número de quotas")},
+          {"VR_QUOTA", QStringLiteral("Valor da quota")},
+          {"VR_IMPPAGOVCESPECIE", QStringLiteral("Ganho de Capital - Moeda em Espécie")}}},
+        {QStringLiteral("OUTRAS INFORMAÇÕES"),
+         {{"VR_BENSANT", QStringLiteral("Bens e Direitos em 31/12/2001")},
+          {"VR_BENSATUAL", QStringLiteral("Bens e Direitos em 31/12/2002")},
+          {"VR_DIVIDAANT", QStringLiteral("Dívidas e Ônus Reais em 31/12/2001")},
+          {"VR_DIVIDAATUAL", QStringLiteral("Dívidas e Ônus Reais em 31/12/2002")},
+          {"VR_CONJUGE", QStringLiteral("Total do cônjuge")},
+          {"VR_TOTISENTOS", QStringLiteral("Rendimentos isentos e não-tributáveis")},
+          {"VR_TOTEXCLUS", QStringLiteral("Rendimentos sujeitos à tributação exclusiva/definitiva")},
+          {"VR_IMPGC", QStringLiteral("Imposto pago sobre ganhos de capital")},
+          {"VR_IMPPAGOVCBENS", QStringLiteral("Imposto pago sobre ganhos em moeda estrangeira - bens")},
+          {"VR_IMPRV", QStringLiteral("Imposto pago sobre renda variável")}}},
+    };
+    return secoes;
+}
+
+const QList<SecaoResumo>& secoesSimplificada()
+{
+    static const QList<SecaoResumo> secoes = {
+        {QStringLiteral("RENDIMENTOS TRIBUTÁVEIS E DESCONTO"),
+         {{"VR_RENDTRIB", QStringLiteral("Total de rendimentos tributáveis")},
+          {"VR_RENDTRIBDEPENDENTE", QStringLiteral("Recebidos de pessoas jurídicas pelos dependentes")},
+          {"VR_DESCSIMP", QStringLiteral("Desconto simplificado")},
+          {"VR_BASECALC", QStringLiteral("Base de cálculo")}}},
+        {QStringLiteral("CÁLCULO DO IMPOSTO"),
+         {{"VR_IMPDEVIDO", QStringLiteral("Imposto devido")},
+          {"VR_IMPOSTO", QStringLiteral("Imposto retido na fonte do titular e dos dependentes")},
+          {"VR_IMPOSTODEPENDENTE", QStringLiteral("Imposto retido na fonte dos dependentes")},
+          {"VR_LINCE", QStringLiteral("Carnê-lince e Imposto Complementar (Mensalão)")},
+          {"VR_IMPRESTIT", QStringLiteral("Imposto a restituir")},
+          {"VR_IMPPAGAR", QStringLiteral("Saldo de imposto a pagar")},
+          {"QT_MAX_QUOTAS", QStringLiteral("Quantidade máxima de quotas")},
+          {"NR_QUOTAS", QStringLiteral("Número de quotas")},
+          {"VR_QUOTA", QStringLiteral("Valor da quota")},
+          {"VR_IMPPAGOESPECIE", QStringLiteral("Ganho de Capital - Moeda em Espécie")}}},
+        {QStringLiteral("OUTRAS INFORMAÇÕES"),
+         {{"VR_TOTISENTO", QStringLiteral("Rendimentos isentos e não-tributáveis")},
+          {"VR_TOTEXCLUSIVO", QStringLiteral("Rendimentos sujeitos à tributação exclusiva/definitiva")},
+          {"VR_CONJUGE", QStringLiteral("Total do cônjuge")}}},
+    };
+    return secoes;
+}
+
+bool ehContagem(const char* chave)
+{
+    return qstrcmp(chave, "NR_QUOTAS") == 0 || qstrcmp(chave, "QT_MAX_QUOTAS") == 0;
+}
+
+// An amount as a JSON number with exactly two decimals, rounded as the
+// delivery file rounds it.
+QByteArray numeroJson(double valor)
+{
+    QString texto = Formatos::numero(valor, 2, false);
+    if (texto == u"-0,00")
+        texto = QStringLiteral("0,00");
+    return texto.replace(Formatos::kSeparadorDecimal, u'.').toLatin1();
 }
 
 } // namespace
@@ -121,6 +319,10 @@ int Cli::executar(const QStringList& argumentos)
             return comandoExcluir(resto);
         if (comando == u"pendencias")
             return comandoPendencias(resto);
+        if (comando == u"resumo")
+            return comandoResumo(resto);
+        if (comando == u"converter")
+            return comandoConverter(resto);
     } catch (const Excecao& e) {
         return saida_->recusa(e.mensagem());
     }
@@ -349,5 +551,115 @@ int Cli::comandoTabela(const QStringList& argumentos)
 
     if (saida_->json())
         saida_->valor(json);
+    return kConcluido;
+}
+
+int Cli::comandoResumo(const QStringList& argumentos)
+{
+    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    if (cpf.isEmpty())
+        return uso(QStringLiteral("resumo pede --cpf"));
+    const IdDeclaracaoPtr id = fachada().obterIdDeclaracao(cpf);
+    if (!id)
+        return saida_->recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
+
+    Declaracao& declaracao = fachada().recuperarDeclaracao(*id);
+    // As the summary screens do: the maximum first, which puts the chosen
+    // number of quotas in step with the balance; then, with a balance to
+    // pay, the chosen number held within 1 and the maximum, as the quota
+    // spinner holds it. Nothing is saved.
+    const int maximo = declaracao.getQuantidadeMaximaQuotas();
+    if (declaracao.temImpostoAPagar())
+        declaracao.setNumeroQuotas(qBound(1, declaracao.getNumeroQuotas(), maximo));
+    QList<CampoResumo> campos;
+    if (auto* completa = dynamic_cast<DeclaracaoCompleta*>(&declaracao))
+        campos = resumoCompleta(*completa, maximo);
+    else if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(&declaracao))
+        campos = resumoSimplificada(*simplificada, maximo);
+    const bool ehCompleta = id->isCompleta();
+
+    if (saida_->json()) {
+        // Written by hand so that the fields keep the record's order and
+        // every amount its two decimals.
+        QByteArray json = "{\"modelo\":\"";
+        json += ehCompleta ? "completa" : "simplificada";
+        json += "\",\"QT_MAX_QUOTAS\":" + QByteArray::number(maximo);
+        for (const CampoResumo& c : campos) {
+            json += ",\"" + QByteArray(c.chave) + "\":";
+            json += ehContagem(c.chave) ? QByteArray::number(qRound(c.valor)) : numeroJson(c.valor);
+        }
+        json += '}';
+        std::fputs((json + '\n').constData(), stdout);
+        return kConcluido;
+    }
+
+    QHash<QByteArray, double> valores;
+    valores.insert("QT_MAX_QUOTAS", maximo);
+    for (const CampoResumo& c : campos)
+        valores.insert(c.chave, c.valor);
+    saida_->texto(QStringLiteral("Resumo da Declaração %1 - CPF %2 - %3")
+                      .arg(ehCompleta ? QStringLiteral("Completa") : QStringLiteral("Simplificada"),
+                           id->getCPFFormatado(), id->getNome()));
+    for (const SecaoResumo& secao : ehCompleta ? secoesCompleta() : secoesSimplificada()) {
+        saida_->texto(QString());
+        saida_->texto(secao.titulo);
+        for (const auto& [chave, rotulo] : secao.linhas) {
+            const double valor = valores.value(chave);
+            const QString texto = ehContagem(chave) ? QString::number(qRound(valor)) : Formatador::formataValor(valor);
+            saida_->texto(QStringLiteral("  ") + (rotulo + u' ').leftJustified(60, u'.') + u' ' + texto.rightJustified(17));
+        }
+    }
+    return kConcluido;
+}
+
+int Cli::comandoConverter(const QStringList& argumentos)
+{
+    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    const bool paraCompleta = argumentos.contains(QStringLiteral("--completa"));
+    const bool paraSimplificada = argumentos.contains(QStringLiteral("--simplificada"));
+    if (cpf.isEmpty() || paraCompleta == paraSimplificada)
+        return uso(QStringLiteral("converter pede --cpf e um dos modelos, --completa ou --simplificada"));
+    const bool continuarRetificadora = argumentos.contains(QStringLiteral("--retificadora-sim"));
+    const bool compensarPrejuizo = !argumentos.contains(QStringLiteral("--compensar-nao"));
+
+    const IdDeclaracaoPtr id = fachada().obterIdDeclaracao(cpf);
+    if (!id)
+        return saida_->recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
+    if (id->isCompleta() == paraCompleta)
+        return saida_->recusa(QStringLiteral("A declaração do CPF %1 já é do modelo %2.")
+                                  .arg(id->getCPFFormatado(),
+                                       paraCompleta ? QStringLiteral("Completo") : QStringLiteral("Simplificado")));
+
+    // The questions are answered by their text, as the options ask; the
+    // confirmation is always yes, and notices are only printed.
+    TMsgErro::definirServico(std::make_shared<ServicoMensagensConsole>(
+        [continuarRetificadora, compensarPrejuizo](const QString& mensagem, Botoes botoes) {
+            if (mensagem.contains(QStringLiteral("Continua a conversão?")))
+                return continuarRetificadora ? Botao::Sim : Botao::Nao;
+            if (mensagem.contains(QStringLiteral("Deseja compensar o prejuízo?")))
+                return compensarPrejuizo ? Botao::Sim : Botao::Nao;
+            if (botoes == (Botao::Ok | Botao::Cancelar))
+                return Botao::Ok;
+            return ServicoMensagensConsole::respostaCautelosa(botoes);
+        }));
+
+    // The rural-activity results join when their demonstrative is built;
+    // until then a declaration has no rural loss.
+    AtividadeRuralConversaoVazia atividadeRural;
+    Conversao conversao(fachada(), atividadeRural);
+    QString motivo;
+    if (!conversao.podeConverter(id.get(), &motivo))
+        return saida_->recusaMostrada(motivo);
+    if (!conversao.converter(id.get()))
+        return saida_->recusaMostrada(Conversao::kConversaoCancelada);
+
+    if (saida_->json())
+        saida_->valor(QJsonObject{{QStringLiteral("cpf"), id->getCPF()},
+                                  {QStringLiteral("modelo"),
+                                   id->isCompleta() ? QStringLiteral("completa") : QStringLiteral("simplificada")}});
+    else
+        saida_->texto(QStringLiteral("Declaração convertida para o modelo %1: %2 %3")
+                          .arg(id->isCompleta() ? QStringLiteral("Completo") : QStringLiteral("Simplificado"),
+                               id->getCPFFormatado(), id->getNome()));
     return kConcluido;
 }

@@ -30,6 +30,8 @@ private:
     int comandoListar(const QStringList& argumentos);
     int comandoExcluir(const QStringList& argumentos);
     int comandoPendencias(const QStringList& argumentos);
+    int comandoResumo(const QStringList& argumentos);
+    int comandoConverter(const QStringList& argumentos);
 
     // The facade over the folders of this run, built on first use.
     IFachadaVAXO& fachada();

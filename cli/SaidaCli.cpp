@@ -31,3 +31,10 @@ int SaidaCli::recusa(const QString& mensagem) const
         valor(QJsonObject{{QStringLiteral("erro"), mensagem}});
     return 1;
 }
+
+int SaidaCli::recusaMostrada(const QString& mensagem) const
+{
+    if (json_)
+        valor(QJsonObject{{QStringLiteral("erro"), mensagem}});
+    return 1;
+}

@@ -15,6 +15,9 @@ public:
     void valor(const QJsonValue& valor) const;
     // Returns the exit status of a refusal, 1.
     int recusa(const QString& mensagem) const;
+    // A refusal whose message the message service has already printed on
+    // the standard error: only the JSON is added.
+    int recusaMostrada(const QString& mensagem) const;
 
 private:
     bool json_;

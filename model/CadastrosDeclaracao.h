@@ -12,11 +12,13 @@ class CadastroRendIsentosNaoTributaveis;
 class CadastroRendPJ;
 class CadastroRendTribExclusiva;
 class CadastroRendimentosPFExterior;
+class ITotaisDemonstrativos;
 
 // The registers through which a declaration reaches its fichas. The factory
 // builds them once and hands them to the store, which gives them to every
 // declaration object it builds; nobody here owns them. The special
-// demonstratives' registers join this list when they are built.
+// demonstratives' registers join this list when they are built; until then
+// their amounts reach the calculation through `demonstrativos`.
 struct CadastrosDeclaracao {
     CadastroContribuintes* contribuintes = nullptr;
     CadastroConjuges* conjuges = nullptr;
@@ -24,6 +26,7 @@ struct CadastrosDeclaracao {
     CadastroBens* bens = nullptr;
     CadastroDividas* dividas = nullptr;
     CadastroRendPJ* rendPJ = nullptr;
+    ITotaisDemonstrativos* demonstrativos = nullptr;
     // Full model only.
     CadastroDependentes* dependentes = nullptr;
     CadastroRendimentosPFExterior* rendimentosPFExterior = nullptr;

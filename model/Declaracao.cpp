@@ -7,10 +7,15 @@
 #include "CadastroInventariantes.h"
 #include "CadastroRendPJ.h"
 #include "ClasseNumeroRecibo.h"
+#include "Conjuge.h"
+#include "ITotaisDemonstrativos.h"
 #include "Inventariante.h"
 
 #include "core/EInvalido.h"
 #include "core/Evaxo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -146,4 +151,147 @@ void Declaracao::carregarFichas()
         cadastros_.dividas->carregar(id);
     if (cadastros_.rendPJ)
         cadastros_.rendPJ->carregar(id);
+}
+
+// --- Tax calculation -------------------------------------------------------
+
+namespace {
+
+double T(double valor)
+{
+    return TClasseStr::TruncaDuasCasas(valor);
+}
+
+constexpr double kQuotaMinima = 50.00;
+constexpr int kMaximoQuotas = 6;
+
+} // namespace
+
+double Declaracao::calcularImposto(double base) const
+{
+    // A base equal to a band's upper bound belongs to that band.
+    if (base <= 12696.00)
+        return 0;
+    if (base <= 25380.00)
+        return T(base * 0.15 - 1904.40);
+    return T(base * 0.275 - 5076.90);
+}
+
+double Declaracao::getBaseCalculo() const
+{
+    return std::max(T(getTotalRendimentosTributaveis() - getTotalDeducoes()), 0.0);
+}
+
+double Declaracao::getSaldoImposto() const
+{
+    return T(getImpostoDevido() - getTotalImpostoPago());
+}
+
+int Declaracao::getQuantidadeMaximaQuotas()
+{
+    const double saldo = getSaldoImposto();
+    if (saldo <= 0) {
+        numeroQuotas_ = 0;
+        return 0;
+    }
+    if (numeroQuotas_ == 0)
+        numeroQuotas_ = 1;
+    if (saldo < kQuotaMinima)
+        return 1;
+    for (int n = kMaximoQuotas; n > 1; --n) {
+        if (std::floor(saldo / n) >= kQuotaMinima)
+            return n;
+    }
+    return 1;
+}
+
+double Declaracao::getValorQuota() const
+{
+    const double saldo = getSaldoImposto();
+    if (saldo <= 0)
+        return 0;
+    return T(saldo / std::max(numeroQuotas_, 1));
+}
+
+double Declaracao::getResultadoAtividadeRural() const
+{
+    if (!cadastros_.demonstrativos)
+        return 0;
+    const double brasil = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralBrasil(*id_);
+    const double exterior = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralExterior(*id_);
+    if (brasil > 0 && exterior < 0)
+        return T(brasil);
+    if (brasil < 0 && exterior > 0)
+        return T(exterior);
+    return T(brasil + exterior);
+}
+
+double Declaracao::resultadoAtividadeRuralPositivo() const
+{
+    return std::max(getResultadoAtividadeRural(), 0.0);
+}
+
+double Declaracao::getRendimentosPJTitular() const
+{
+    return cadastros_.rendPJ ? T(cadastros_.rendPJ->totalRendimentos(*id_, false)) : 0;
+}
+
+double Declaracao::getRendimentosPJDependentes() const
+{
+    return cadastros_.rendPJ ? T(cadastros_.rendPJ->totalRendimentos(*id_, true)) : 0;
+}
+
+double Declaracao::getImpostoRetidoTitular() const
+{
+    return cadastros_.rendPJ ? T(cadastros_.rendPJ->totalImpostoRetido(*id_, false)) : 0;
+}
+
+double Declaracao::getImpostoRetidoDependentes() const
+{
+    return cadastros_.rendPJ ? T(cadastros_.rendPJ->totalImpostoRetido(*id_, true)) : 0;
+}
+
+double Declaracao::getBensAnterior() const
+{
+    return cadastros_.bens ? cadastros_.bens->totalAnoAnterior(*id_) : 0;
+}
+
+double Declaracao::getBensAtual() const
+{
+    return cadastros_.bens ? cadastros_.bens->totalAnoAtual(*id_) : 0;
+}
+
+double Declaracao::getDividasAnterior() const
+{
+    return cadastros_.dividas ? cadastros_.dividas->totalAnoAnterior(*id_) : 0;
+}
+
+double Declaracao::getDividasAtual() const
+{
+    return cadastros_.dividas ? cadastros_.dividas->totalAnoAtual(*id_) : 0;
+}
+
+double Declaracao::getImpostoRendaVariavel() const
+{
+    return cadastros_.demonstrativos ? cadastros_.demonstrativos->rendaVariavelImpostoPago(*id_) : 0;
+}
+
+double Declaracao::getImpostoGanhosCapital() const
+{
+    return cadastros_.demonstrativos ? cadastros_.demonstrativos->ganhosCapitalImpostoPago(*id_) : 0;
+}
+
+double Declaracao::getImpostoPagoMoedaEstrangeiraBens() const
+{
+    return cadastros_.demonstrativos ? cadastros_.demonstrativos->variacaoCambialImpostoPagoBens(*id_) : 0;
+}
+
+double Declaracao::getImpostoMoedaEspecie() const
+{
+    return cadastros_.demonstrativos ? cadastros_.demonstrativos->variacaoCambialImpostoEspecie(*id_) : 0;
+}
+
+double Declaracao::getTotalConjuge() const
+{
+    return cadastros_.conjuges ? cadastros_.conjuges->recuperar(*id_).getTotalConjuge() : 0;
 }

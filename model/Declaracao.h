@@ -37,6 +37,49 @@ public:
     // Asks every register to load this declaration's data.
     virtual void carregarFichas();
 
+    // The tax calculation. Nothing is kept: every value is read afresh from
+    // the registers, so it always agrees with the fichas of the moment.
+    virtual double getTotalRendimentosTributaveis() const = 0;
+    virtual double getImpostoRetidoFonte() const = 0;
+    // Itemised deductions in the full model, the standard discount in the
+    // simplified one.
+    virtual double getTotalDeducoes() const = 0;
+    virtual double getTotalIsentos() const = 0;
+    virtual double getTotalExclusivos() const = 0;
+    // The tax of a calculation base by the yearly table.
+    virtual double calcularImposto(double base) const;
+    virtual double getImpostoDevido() const = 0;
+    virtual double getTotalImpostoPago() const = 0;
+
+    // Never below zero.
+    double getBaseCalculo() const;
+    // Tax due minus tax paid: positive to pay, negative to refund.
+    double getSaldoImposto() const;
+    bool temImpostoAPagar() const { return getSaldoImposto() > 0; }
+    // The most quotas the balance allows, none of them below 50,00 and at
+    // most 6. Puts the chosen number in step: 0 without a balance to pay, 1
+    // when there is one and none was chosen.
+    int getQuantidadeMaximaQuotas();
+    // The balance over the chosen number of quotas; the cents the cut loses
+    // go to no quota.
+    double getValorQuota() const;
+    // Signed: a loss abroad does not reduce a profit in Brazil, nor the
+    // other way round.
+    double getResultadoAtividadeRural() const;
+    double getRendimentosPJTitular() const;
+    double getRendimentosPJDependentes() const;
+    double getImpostoRetidoTitular() const;
+    double getImpostoRetidoDependentes() const;
+    double getBensAnterior() const;
+    double getBensAtual() const;
+    double getDividasAnterior() const;
+    double getDividasAtual() const;
+    double getImpostoRendaVariavel() const;
+    double getImpostoGanhosCapital() const;
+    double getImpostoPagoMoedaEstrangeiraBens() const;
+    double getImpostoMoedaEspecie() const;
+    double getTotalConjuge() const;
+
     const IdDeclaracaoPtr& getIdDeclaracao() const { return id_; }
     void setIdDeclaracao(IdDeclaracaoPtr id) { id_ = std::move(id); }
     Flag getDeclaracaoConjunta() const { return declaracaoConjunta_; }
@@ -74,6 +117,9 @@ public:
     void verificarInventariante() const;
 
 protected:
+    // The rural result with a loss counted as zero, as every total takes it.
+    double resultadoAtividadeRuralPositivo() const;
+
     IdDeclaracaoPtr id_;
     CadastrosDeclaracao cadastros_;
 

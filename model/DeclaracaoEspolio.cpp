@@ -40,3 +40,13 @@ void DeclaracaoEspolio::verificarPendencias(ListaPendencias& lista)
         lista.emplace_back(false, 0, QStringLiteral("Sigla de UF inválida."), QStringLiteral("UF"), kFicha);
     }
 }
+
+int DeclaracaoEspolio::getQuantidadeMeses() const
+{
+    return dataPartilha_.year() == 2003 ? dataPartilha_.month() : 1;
+}
+
+double DeclaracaoEspolio::calcularImposto(double base) const
+{
+    return calcularImpostoMensalProporcional(base, getQuantidadeMeses());
+}

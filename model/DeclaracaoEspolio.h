@@ -15,6 +15,11 @@ public:
     Tipo getTipo() const override { return kEspolio; }
     void verificarPendencias(ListaPendencias& lista) override;
 
+    // The tax by the yearly table scaled to the months of 2003 the
+    // declaration covers.
+    double calcularImposto(double base) const override;
+    int getQuantidadeMeses() const;
+
     const QString& getNumeroProcessoJudicial() const { return numeroProcessoJudicial_; }
     void setNumeroProcessoJudicial(const QString& v) { numeroProcessoJudicial_ = v; }
     const QString& getVaraCivel() const { return varaCivel_; }

@@ -5,6 +5,8 @@
 #include "core/Formatos.h"
 #include "tables/Validador.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kFicha = QStringLiteral("Saída");
@@ -63,4 +65,18 @@ void DeclaracaoSaida::verificarPendencias(ListaPendencias& lista)
     Pendencia::verificar(lista, 0, kCampoResidente, kFicha,
                          [&] { verificarDataResidente(Formatos::data(dataResidente_)); });
     Pendencia::verificar(lista, 0, kCampoResidente, kFicha, [&] { verificarOrdemDatas(); });
+}
+
+int DeclaracaoSaida::getQuantidadeMeses() const
+{
+    // A date outside 2003 (an empty one included) stretches the count to
+    // the start or the end of the year.
+    const int mesResidente = dataResidente_.year() == 2003 ? dataResidente_.month() : 1;
+    const int mesNaoResidente = dataNaoResidente_.year() == 2003 ? dataNaoResidente_.month() : 12;
+    return std::max(mesNaoResidente - mesResidente + 1, 1);
+}
+
+double DeclaracaoSaida::calcularImposto(double base) const
+{
+    return calcularImpostoMensalProporcional(base, getQuantidadeMeses());
 }

@@ -13,6 +13,11 @@ public:
     Tipo getTipo() const override { return kSaida; }
     void verificarPendencias(ListaPendencias& lista) override;
 
+    // The tax by the yearly table scaled to the months of 2003 the
+    // declaration covers.
+    double calcularImposto(double base) const override;
+    int getQuantidadeMeses() const;
+
     const QDate& getDataNaoResidente() const { return dataNaoResidente_; }
     void setDataNaoResidente(const QDate& data) { dataNaoResidente_ = data; }
     const QDate& getDataResidente() const { return dataResidente_; }

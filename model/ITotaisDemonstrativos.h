@@ -2,10 +2,11 @@
 
 #include "IdDeclaracao.h"
 
-// The amounts that the exempt-income and exclusive-taxation fichas carry over
-// from the special demonstratives (rural activity, capital gains, foreign
-// currency, variable income). Until those demonstratives exist the program
-// uses TotaisDemonstrativosVazios, and every amount is zero.
+// The amounts that the exempt-income and exclusive-taxation fichas and the
+// tax calculation take from the special demonstratives (rural activity,
+// capital gains, foreign currency, variable income). Until those
+// demonstratives exist the program uses TotaisDemonstrativosVazios, and every
+// amount is zero.
 class ITotaisDemonstrativos {
 public:
     virtual ~ITotaisDemonstrativos() = default;
@@ -20,4 +21,14 @@ public:
     virtual double variacaoCambialExclusivoBens(const IdDeclaracao& id) = 0;
     virtual double variacaoCambialExclusivoEspecie(const IdDeclaracao& id) = 0;
     virtual double rendaVariavelGanhosLiquidos(const IdDeclaracao& id) = 0;
+
+    // The taxable result of the rural activity in Brazil and abroad, each
+    // signed: the calculation decides how a loss of one side counts.
+    virtual double resultadoTributavelAtividadeRuralBrasil(const IdDeclaracao& id) = 0;
+    virtual double resultadoTributavelAtividadeRuralExterior(const IdDeclaracao& id) = 0;
+    // The taxes already paid on the gains of the demonstratives.
+    virtual double ganhosCapitalImpostoPago(const IdDeclaracao& id) = 0;
+    virtual double variacaoCambialImpostoPagoBens(const IdDeclaracao& id) = 0;
+    virtual double variacaoCambialImpostoEspecie(const IdDeclaracao& id) = 0;
+    virtual double rendaVariavelImpostoPago(const IdDeclaracao& id) = 0;
 };

@@ -15,4 +15,10 @@ public:
     double variacaoCambialExclusivoBens(const IdDeclaracao&) override { return 0; }
     double variacaoCambialExclusivoEspecie(const IdDeclaracao&) override { return 0; }
     double rendaVariavelGanhosLiquidos(const IdDeclaracao&) override { return 0; }
+    double resultadoTributavelAtividadeRuralBrasil(const IdDeclaracao&) override { return 0; }
+    double resultadoTributavelAtividadeRuralExterior(const IdDeclaracao&) override { return 0; }
+    double ganhosCapitalImpostoPago(const IdDeclaracao&) override { return 0; }
+    double variacaoCambialImpostoPagoBens(const IdDeclaracao&) override { return 0; }
+    double variacaoCambialImpostoEspecie(const IdDeclaracao&) override { return 0; }
+    double rendaVariavelImpostoPago(const IdDeclaracao&) override { return 0; }
 };

@@ -64,6 +64,7 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados,
     cadastros.bens = g->bens.get();
     cadastros.dividas = g->dividas.get();
     cadastros.rendPJ = g->rendPJ.get();
+    cadastros.demonstrativos = g->demonstrativos.get();
     cadastros.dependentes = g->dependentes.get();
     cadastros.rendimentosPFExterior = g->rendimentosPFExterior.get();
     cadastros.pagamentos = g->pagamentos.get();

@@ -1,6 +1,15 @@
 #include "FachadaVAXO.h"
 
+#include "CalculosResumoCompleta.h"
+#include "CalculosResumoSimples.h"
+#include "CalculosTransporte.h"
 #include "GrafoVAXO.h"
+
+#include "core/TClasseStr.h"
+#include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
+
+#include <algorithm>
 
 FachadaVAXO::FachadaVAXO(std::unique_ptr<GrafoVAXO> grafo) : g_(std::move(grafo)) {}
 
@@ -441,4 +450,135 @@ double FachadaVAXO::totalTribExclusiva(const IdDeclaracao& id)
 void FachadaVAXO::salvarRendTribExclusiva(const IdDeclaracao& id)
 {
     g_->rendTribExclusiva->salvar(id);
+}
+
+void FachadaVAXO::preencherResumoCompleta(CalculosResumoCompleta& resumo)
+{
+    const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&recuperarDeclaracao(resumo.getIdDeclaracao()));
+    if (!d)
+        return;
+    const double saldo = d->getSaldoImposto();
+    resumo.setBaseCalculo(d->getBaseCalculo());
+    resumo.setCarneLince(d->getCarneLince());
+    resumo.setDeducaoDependentes(d->getDeducaoDependentes());
+    resumo.setDespesasInstrucao(d->getDespesasInstrucao());
+    resumo.setDespesasMedicas(d->getDespesasMedicas());
+    resumo.setDeducaoIncentivo(d->getDeducaoIncentivo());
+    resumo.setLivroCaixa(d->getLivroCaixa());
+    resumo.setPensaoAlimenticia(d->getPensaoAlimenticia());
+    resumo.setPrevidenciaOficial(d->getPrevidenciaOficial());
+    resumo.setPrevidenciaPrivadaFAPI(d->getPrevidenciaPrivadaFAPI());
+    resumo.setTotalDeducoes(d->getTotalDeducoes());
+    resumo.setImpostoPagoMoedaEstrangeiraBens(d->getImpostoPagoMoedaEstrangeiraBens());
+    resumo.setImpostoRetidoTitular(d->getImpostoRetidoTitular());
+    resumo.setImposto(d->calcularImposto(d->getBaseCalculo()));
+    resumo.setImpostoComplementar(d->getImpostoComplementar());
+    resumo.setImpostoDevido(d->getImpostoDevido());
+    resumo.setImpostoMoedaEspecie(d->getImpostoMoedaEspecie());
+    resumo.setImpostoAPagar(std::max(saldo, 0.0));
+    resumo.setTotalImpostoPago(d->getTotalImpostoPago());
+    resumo.setImpostoPagoExterior(d->getImpostoPagoExteriorCompensado());
+    resumo.setImpostoGanhosCapital(d->getImpostoGanhosCapital());
+    resumo.setImpostoRendaVariavel(d->getImpostoRendaVariavel());
+    resumo.setImpostoARestituir(saldo < 0 ? -saldo : 0.0);
+    resumo.setTotalConjuge(d->getTotalConjuge());
+    resumo.setResultadoAtividadeRural(std::max(d->getResultadoAtividadeRural(), 0.0));
+    resumo.setRendimentosExterior(d->getRendimentosExterior());
+    resumo.setTotalIsentos(d->getTotalIsentos());
+    resumo.setRendimentosPF(d->getRendimentosPF());
+    resumo.setTotalExclusivos(d->getTotalExclusivos());
+    resumo.setTotalRendimentosTributaveis(d->getTotalRendimentosTributaveis());
+    resumo.setBensAnterior(d->getBensAnterior());
+    resumo.setDividasAnterior(d->getDividasAnterior());
+    resumo.setBensAtual(d->getBensAtual());
+    resumo.setDividasAtual(d->getDividasAtual());
+    resumo.setRendimentosPJDependentes(d->getRendimentosPJDependentes());
+    resumo.setImpostoRetidoDependentes(d->getImpostoRetidoDependentes());
+    resumo.setRendimentosPJTitular(d->getRendimentosPJTitular());
+}
+
+void FachadaVAXO::preencherResumoSimples(CalculosResumoSimples& resumo)
+{
+    const auto* d = dynamic_cast<const DeclaracaoSimplificada*>(&recuperarDeclaracao(resumo.getIdDeclaracao()));
+    if (!d)
+        return;
+    const double saldo = d->getSaldoImposto();
+    resumo.setBaseCalculo(d->getBaseCalculo());
+    resumo.setCarneLinceComplementar(d->getCarneLinceComplementar());
+    resumo.setDescontoSimplificado(d->getTotalDeducoes());
+    resumo.setImpostoDevido(d->getImpostoDevido());
+    resumo.setImpostoAPagar(std::max(saldo, 0.0));
+    resumo.setImpostoMoedaEspecie(d->getImpostoMoedaEspecie());
+    resumo.setImpostoRetidoTitular(d->getImpostoRetidoTitular());
+    resumo.setTotalIsentos(d->getTotalIsentos());
+    resumo.setTotalExclusivos(d->getTotalExclusivos());
+    resumo.setTotalRendimentosTributaveis(d->getTotalRendimentosTributaveis());
+    resumo.setImpostoARestituir(saldo < 0 ? -saldo : 0.0);
+    resumo.setImpostoRetidoDependentes(d->getImpostoRetidoDependentes());
+    resumo.setRendimentosPJDependentes(d->getRendimentosPJDependentes());
+    resumo.setResultadoAtividadeRural(d->getResultadoAtividadeRuralPositivo());
+    resumo.setRendimentosPFExterior(d->getRendimentosPFExterior());
+    resumo.setRendimentosPJTitular(d->getRendimentosPJTitular());
+}
+
+void FachadaVAXO::preencherTransportes(CalculosTransporte& transporte)
+{
+    const auto* d = dynamic_cast<const DeclaracaoSimplificada*>(&recuperarDeclaracao(transporte.getIdDeclaracao()));
+    if (!d)
+        return;
+    transporte.setResultadoAtividadeRural(d->getTransporteResultadoAtividadeRural());
+    transporte.setIsentoAtividadeRural(d->getTransporteIsentoAtividadeRural());
+    transporte.setIsentoGanhosCapital(d->getTransporteIsentoGanhosCapital());
+    transporte.setIsentoMoedaEstrangeira(d->getTransporteIsentoMoedaEstrangeira());
+    transporte.setSubtotalIsentos(d->getTransporteSubtotalIsentos());
+    transporte.setGanhosCapital(d->getTransporteGanhosCapital());
+    transporte.setMoedaEstrangeiraBens(d->getTransporteMoedaEstrangeiraBens());
+    transporte.setMoedaEstrangeiraEspecie(d->getTransporteMoedaEstrangeiraEspecie());
+    transporte.setRendaVariavel(d->getTransporteRendaVariavel());
+    transporte.setSubtotalExclusivos(d->getTransporteSubtotalExclusivos());
+}
+
+AvisoLimiteImpostoExterior FachadaVAXO::avisoLimiteImpostoExterior(const IdDeclaracao& id)
+{
+    AvisoLimiteImpostoExterior aviso;
+    const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&recuperarDeclaracao(id));
+    if (!d)
+        return aviso;
+    aviso.impostoComExterior = d->getImpostoComExterior();
+    aviso.impostoSemExterior = d->getImpostoSemExterior();
+    aviso.diferenca = aviso.impostoComExterior - aviso.impostoSemExterior;
+    aviso.excedeLimite = d->getImpostoPagoExterior() > TClasseStr::TruncaDuasCasas(aviso.diferenca);
+    return aviso;
+}
+
+AvisoLimitePrevidenciaPrivada FachadaVAXO::avisoLimitePrevidenciaPrivada(const IdDeclaracao& id)
+{
+    AvisoLimitePrevidenciaPrivada aviso;
+    const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&recuperarDeclaracao(id));
+    if (!d)
+        return aviso;
+    aviso.previdenciaPrivada = d->getPrevidenciaPrivada();
+    aviso.fapi = d->getFAPI();
+    aviso.total = aviso.previdenciaPrivada + aviso.fapi;
+    aviso.deducao = d->getPrevidenciaPrivadaFAPI();
+    aviso.totalRendimentosTributaveis = d->getTotalRendimentosTributaveis();
+    aviso.limite = aviso.totalRendimentosTributaveis * DeclaracaoCompleta::kLimitePrevidenciaPrivada;
+    aviso.excedeLimite = aviso.total > aviso.deducao;
+    return aviso;
+}
+
+AvisoLimiteIncentivo FachadaVAXO::avisoLimiteIncentivo(const IdDeclaracao& id)
+{
+    AvisoLimiteIncentivo aviso;
+    const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&recuperarDeclaracao(id));
+    if (!d)
+        return aviso;
+    aviso.estatutoCrianca = d->getEstatutoCrianca();
+    aviso.incentivoCultura = d->getIncentivoCultura();
+    aviso.incentivoAudiovisual = d->getIncentivoAudiovisual();
+    aviso.totalIncentivos = d->getTotalIncentivos();
+    aviso.imposto = d->calcularImposto(d->getBaseCalculo());
+    aviso.deducao = d->getDeducaoIncentivo();
+    aviso.excedeLimite = aviso.totalIncentivos > aviso.deducao;
+    return aviso;
 }

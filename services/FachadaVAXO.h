@@ -7,7 +7,8 @@
 struct GrafoVAXO;
 
 // The facade over the graph the factory built: it owns the graph and passes
-// every operation to the register of its ficha, adding nothing of its own.
+// every operation to the register of its ficha or to the declaration, adding
+// nothing of its own but the copying of the calculation into the summaries.
 class FachadaVAXO : public IFachadaVAXO {
 public:
     explicit FachadaVAXO(std::unique_ptr<GrafoVAXO> grafo);
@@ -100,6 +101,12 @@ public:
     RendTribExclusiva& recuperarRendTribExclusiva(const IdDeclaracao& id) override;
     double totalTribExclusiva(const IdDeclaracao& id) override;
     void salvarRendTribExclusiva(const IdDeclaracao& id) override;
+    void preencherResumoCompleta(CalculosResumoCompleta& resumo) override;
+    void preencherResumoSimples(CalculosResumoSimples& resumo) override;
+    void preencherTransportes(CalculosTransporte& transporte) override;
+    AvisoLimiteImpostoExterior avisoLimiteImpostoExterior(const IdDeclaracao& id) override;
+    AvisoLimitePrevidenciaPrivada avisoLimitePrevidenciaPrivada(const IdDeclaracao& id) override;
+    AvisoLimiteIncentivo avisoLimiteIncentivo(const IdDeclaracao& id) override;
 
 private:
     std::unique_ptr<GrafoVAXO> g_;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "AvisoLimiteImpostoExterior.h"
+#include "AvisoLimiteIncentivo.h"
+#include "AvisoLimitePrevidenciaPrivada.h"
+
 #include "model/IIteratorIdDeclaracao.h"
 #include "model/IdDeclaracao.h"
 #include "model/Pendencia.h"
@@ -9,6 +13,9 @@
 #include <memory>
 
 class Bem;
+class CalculosResumoCompleta;
+class CalculosResumoSimples;
+class CalculosTransporte;
 class ColecaoBens;
 class ColecaoDependentes;
 class ColecaoDividas;
@@ -145,4 +152,17 @@ public:
     virtual RendTribExclusiva& recuperarRendTribExclusiva(const IdDeclaracao& id) = 0;
     virtual double totalTribExclusiva(const IdDeclaracao& id) = 0;
     virtual void salvarRendTribExclusiva(const IdDeclaracao& id) = 0;
+
+    // Summaries: each fills the object for the declaration of its identity
+    // when the declaration is of the object's model, and leaves it untouched
+    // otherwise.
+    virtual void preencherResumoCompleta(CalculosResumoCompleta& resumo) = 0;
+    virtual void preencherResumoSimples(CalculosResumoSimples& resumo) = 0;
+    virtual void preencherTransportes(CalculosTransporte& transporte) = 0;
+    // The limit notices of the full model's deductions; they inform and
+    // change nothing. A simplified declaration gets an empty notice, never
+    // due.
+    virtual AvisoLimiteImpostoExterior avisoLimiteImpostoExterior(const IdDeclaracao& id) = 0;
+    virtual AvisoLimitePrevidenciaPrivada avisoLimitePrevidenciaPrivada(const IdDeclaracao& id) = 0;
+    virtual AvisoLimiteIncentivo avisoLimiteIncentivo(const IdDeclaracao& id) = 0;
 };

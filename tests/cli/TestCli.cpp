@@ -1,3 +1,7 @@
+#include "model/Declaracao.h"
+#include "model/RendPJ.h"
+#include "services/FabricaVAXO.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,6 +26,13 @@ private slots:
     void creating_a_declaration_follows_the_dialog_checks_data();
     void creating_a_declaration_follows_the_dialog_checks();
     void a_declaration_is_listed_checked_and_deleted();
+    void the_summary_holds_the_summary_record_of_each_model_data();
+    void the_summary_holds_the_summary_record_of_each_model();
+    void the_summary_reads_as_portuguese_without_json();
+    void a_declaration_is_converted_both_ways();
+    void a_rectifying_declaration_is_converted_only_when_told_to_go_on();
+    void converting_to_the_model_it_has_is_refused_data();
+    void converting_to_the_model_it_has_is_refused();
 
 private:
     struct Resultado {
@@ -30,6 +41,10 @@ private:
         QByteArray erro;
     };
     Resultado executar(const QStringList& argumentos);
+    // A declaration with one income from a company, prepared through the
+    // facade in the data folder given; the folder options of the binary.
+    QStringList declaracaoComRendimento(const QTemporaryDir& dados, bool completa, double rendimento, double retido,
+                                        int quotas = 1, bool retificadora = false);
 
     QTemporaryDir dir_;
 };
@@ -64,6 +79,11 @@ void TestCli::wrong_usage_exits_with_two_data()
     QTest::newRow("folder option without folder") << QStringList{QStringLiteral("--dados")};
     QTest::newRow("table without name") << QStringList{QStringLiteral("tabela")};
     QTest::newRow("unknown table") << QStringList{QStringLiteral("tabela"), QStringLiteral("Planetas")};
+    QTest::newRow("summary without CPF") << QStringList{QStringLiteral("resumo")};
+    QTest::newRow("conversion without model") << QStringList{"converter", "--cpf", "11144477735"};
+    QTest::newRow("conversion to both models") << QStringList{"converter", "--cpf", "11144477735", "--completa",
+                                                             "--simplificada"};
+    QTest::newRow("conversion without CPF") << QStringList{"converter", "--completa"};
 }
 
 void TestCli::wrong_usage_exits_with_two()
@@ -180,6 +200,181 @@ void TestCli::a_declaration_is_listed_checked_and_deleted()
     QVERIFY(!QDir(dados.filePath(QStringLiteral("52998224725"))).exists());
     QCOMPARE(executar(pastas + QStringList{"excluir", "--cpf", "52998224725"}).status, 1);
     QCOMPARE(executar(pastas + QStringList{"pendencias", "--cpf", "52998224725"}).status, 1);
+}
+
+QStringList TestCli::declaracaoComRendimento(const QTemporaryDir& dados, bool completa, double rendimento,
+                                             double retido, int quotas, bool retificadora)
+{
+    const QString tabelas = qEnvironmentVariable("VAXO_DADOS_TESTE");
+    {
+        const auto fachada = FabricaVAXO::criarFachada(dados.path() + u'/', tabelas + u'/');
+        IdDeclaracao id;
+        id.setCPF(QStringLiteral("11144477735"));
+        id.setIdDeclaracao(id.getCPF());
+        id.setNome(QStringLiteral("Ana Souza"));
+        id.setCompleta(completa);
+        id.setRetificadora(retificadora ? kFlagSim : kFlagNao);
+        fachada->recuperarDeclaracao(id).setNumeroQuotas(quotas);
+        fachada->salvarDeclaracao(id);
+        auto item = std::make_unique<RendPJ>();
+        item->setCGCCPF(QStringLiteral("12.345.678/0001-95"));
+        item->setNomeFontePagadora(QStringLiteral("Padaria São João Ltda"));
+        item->setRedimentoPJ(rendimento);
+        item->setImpostoRetidoFonte(retido);
+        fachada->incluirRendPJ(id, std::move(item), false);
+        fachada->salvarRendPJ(id, false);
+    }
+    return {QStringLiteral("--dados"), dados.path(), QStringLiteral("--tabelas"), tabelas};
+}
+
+void TestCli::the_summary_holds_the_summary_record_of_each_model_data()
+{
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<double>("rendimento");
+    QTest::addColumn<double>("retido");
+    QTest::addColumn<int>("quotas");
+    QTest::addColumn<QStringList>("campos");
+    // Fields of the summary record written with their two decimals.
+    QTest::addColumn<QStringList>("trechos");
+
+    const QStringList registro20 = {
+        "VR_RENDJUR", "VR_RENDFISIC", "VR_RECEX", "VR_RESAR", "VR_TOTTRIB", "VR_PREVOF", "VR_PREVPRIV", "VR_FAPI",
+        "VR_TOTPRIVADA", "VR_DEPEN", "VR_DESPINST", "VR_DESPMEDIC", "VR_PENSAO", "VR_LIVCAIX", "VR_DEDUC",
+        "VR_BASECALC", "VR_IMPOSTO", "VR_DEDIMPOSTO", "VR_IMPDEV", "VR_IMPFONTE", "VR_CARNELINCE", "VR_IMPCOMPL",
+        "VR_IMPEXT", "VR_TOTIMPPAGO", "VR_IMPREST", "VR_IMPPAGAR", "NR_QUOTAS", "VR_QUOTA", "VR_BENSANT",
+        "VR_BENSATUAL", "VR_DIVIDAANT", "VR_DIVIDAATUAL", "VR_CONJUGE", "VR_TOTISENTOS", "VR_TOTEXCLUS", "VR_IMPGC",
+        "VR_IMPRV", "VR_RENDJURDEPENDENTE", "VR_IMPFONTEDEPENDENTE", "VR_IMPPAGOVCBENS", "VR_IMPPAGOVCESPECIE"};
+    const QStringList registro18 = {
+        "VR_RENDTRIB", "VR_DESCSIMP", "VR_BASECALC", "VR_IMPDEVIDO", "VR_IMPOSTO", "VR_LINCE", "VR_IMPRESTIT",
+        "VR_IMPPAGAR", "NR_QUOTAS", "VR_QUOTA", "VR_TOTISENTO", "VR_TOTEXCLUSIVO", "VR_CONJUGE",
+        "VR_RENDTRIBDEPENDENTE", "VR_IMPOSTODEPENDENTE", "VR_IMPPAGOESPECIE"};
+
+    // Base 60.000,00: tax 11.423,10, balance 6.423,10; 8 quotas typed, 6
+    // allowed, of 1.070,51 each.
+    QTest::newRow("full model with a balance to pay")
+        << true << 60000.0 << 5000.0 << 8 << registro20
+        << QStringList{"\"VR_RENDJUR\":60000.00", "\"VR_TOTTRIB\":60000.00", "\"VR_IMPOSTO\":11423.10",
+                       "\"VR_IMPFONTE\":5000.00", "\"VR_TOTIMPPAGO\":5000.00", "\"VR_IMPREST\":0.00",
+                       "\"VR_IMPPAGAR\":6423.10", "\"QT_MAX_QUOTAS\":6", "\"NR_QUOTAS\":6", "\"VR_QUOTA\":1070.51"};
+    // Discount 4.000,00, base 16.000,00, tax 495,60: 504,40 to refund.
+    QTest::newRow("simplified model with a refund")
+        << false << 20000.0 << 1000.0 << 3 << registro18
+        << QStringList{"\"VR_RENDTRIB\":20000.00", "\"VR_DESCSIMP\":4000.00", "\"VR_BASECALC\":16000.00",
+                       "\"VR_IMPDEVIDO\":495.60", "\"VR_IMPOSTO\":1000.00", "\"VR_IMPRESTIT\":504.40",
+                       "\"VR_IMPPAGAR\":0.00", "\"QT_MAX_QUOTAS\":0", "\"NR_QUOTAS\":0", "\"VR_QUOTA\":0.00"};
+}
+
+void TestCli::the_summary_holds_the_summary_record_of_each_model()
+{
+    QFETCH(bool, completa);
+    QFETCH(double, rendimento);
+    QFETCH(double, retido);
+    QFETCH(int, quotas);
+    QFETCH(QStringList, campos);
+    QFETCH(QStringList, trechos);
+    QTemporaryDir dados;
+    const QStringList pastas = declaracaoComRendimento(dados, completa, rendimento, retido, quotas);
+
+    const Resultado r = executar(pastas + QStringList{"--json", "resumo", "--cpf", "111.444.777-35"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject resumo = QJsonDocument::fromJson(r.saida).object();
+    QStringList esperadas = campos + QStringList{"modelo", "QT_MAX_QUOTAS"};
+    esperadas.sort();
+    QCOMPARE(resumo.keys(), esperadas);
+    QCOMPARE(resumo[QStringLiteral("modelo")].toString(),
+             completa ? QStringLiteral("completa") : QStringLiteral("simplificada"));
+    for (const QString& trecho : trechos)
+        QVERIFY2(r.saida.contains(trecho.toUtf8()), qPrintable(trecho));
+}
+
+void TestCli::the_summary_reads_as_portuguese_without_json()
+{
+    QTemporaryDir dados;
+    const QStringList pastas = declaracaoComRendimento(dados, true, 60000, 5000);
+    const Resultado r = executar(pastas + QStringList{"resumo", "--cpf", "11144477735"});
+    QCOMPARE(r.status, 0);
+    const QString texto = QString::fromUtf8(r.saida);
+    QVERIFY(texto.startsWith(QStringLiteral("Resumo da Declaração Completa - CPF 111.444.777-35 - Ana Souza")));
+    const QStringList linhas = texto.split(u'\n');
+    const auto valorDe = [&](const QString& rotulo) {
+        for (const QString& linha : linhas) {
+            if (linha.trimmed().startsWith(rotulo + u' '))
+                return linha.section(u' ', -1);
+        }
+        return QString();
+    };
+    QCOMPARE(valorDe(QStringLiteral("Recebidos de pessoas jurídicas pelo titular")), QStringLiteral("60.000,00"));
+    QCOMPARE(valorDe(QStringLiteral("Imposto retido na fonte do titular")), QStringLiteral("5.000,00"));
+    QCOMPARE(valorDe(QStringLiteral("Saldo de imposto a pagar")), QStringLiteral("6.423,10"));
+    QCOMPARE(valorDe(QStringLiteral("Bens e Direitos em 31/12/2002")), QStringLiteral("0,00"));
+    QCOMPARE(valorDe(QStringLiteral("Quantidade máxima de quotas")), QStringLiteral("6"));
+}
+
+void TestCli::a_declaration_is_converted_both_ways()
+{
+    QTemporaryDir dados;
+    const QStringList pastas = declaracaoComRendimento(dados, true, 60000, 5000) + QStringList{"--json"};
+    const auto completa = [&] {
+        return QJsonDocument::fromJson(executar(pastas + QStringList{"listar"}).saida).array()[0][QStringLiteral("completa")].toBool();
+    };
+
+    const Resultado simplificada = executar(pastas + QStringList{"converter", "--cpf", "11144477735", "--simplificada"});
+    QCOMPARE(simplificada.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(simplificada.saida).object(),
+             (QJsonObject{{"cpf", "11144477735"}, {"modelo", "simplificada"}}));
+    QVERIFY(simplificada.erro.contains("Os dados da Declaração Completa foram transferidos para a Declaração Simplificada."));
+    QVERIFY(!completa());
+    const QJsonObject resumo = QJsonDocument::fromJson(executar(pastas + QStringList{"resumo", "--cpf", "11144477735"}).saida).object();
+    QCOMPARE(resumo[QStringLiteral("modelo")].toString(), QStringLiteral("simplificada"));
+    QCOMPARE(resumo[QStringLiteral("VR_RENDTRIB")].toDouble(), 60000.0);
+
+    const Resultado volta = executar(pastas + QStringList{"converter", "--cpf", "11144477735", "--completa"});
+    QCOMPARE(volta.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(volta.saida).object()[QStringLiteral("modelo")].toString(), QStringLiteral("completa"));
+    QVERIFY(volta.erro.contains("Os dados da Declaração Simplificada foram transferidos para a Declaração Completa."));
+    QVERIFY(completa());
+}
+
+void TestCli::a_rectifying_declaration_is_converted_only_when_told_to_go_on()
+{
+    QTemporaryDir dados;
+    const QStringList pastas = declaracaoComRendimento(dados, true, 60000, 5000, 1, true) + QStringList{"--json"};
+    const QStringList converter = {"converter", "--cpf", "11144477735", "--simplificada"};
+
+    const Resultado recusada = executar(pastas + converter);
+    QCOMPARE(recusada.status, 1);
+    QCOMPARE(QJsonDocument::fromJson(recusada.saida).object(), (QJsonObject{{"erro", "Conversão cancelada"}}));
+    QVERIFY(recusada.erro.contains("Continua a conversão?"));
+    QVERIFY(recusada.erro.contains("Conversão cancelada"));
+    QVERIFY(QJsonDocument::fromJson(executar(pastas + QStringList{"listar"}).saida).array()[0][QStringLiteral("completa")].toBool());
+
+    const Resultado aceita = executar(pastas + converter + QStringList{"--retificadora-sim", "--compensar-nao"});
+    QCOMPARE(aceita.status, 0);
+    QVERIFY(!QJsonDocument::fromJson(executar(pastas + QStringList{"listar"}).saida).array()[0][QStringLiteral("completa")].toBool());
+}
+
+void TestCli::converting_to_the_model_it_has_is_refused_data()
+{
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("full") << true << "--completa" << "A declaração do CPF 111.444.777-35 já é do modelo Completo.";
+    QTest::newRow("simplified") << false << "--simplificada"
+                                << "A declaração do CPF 111.444.777-35 já é do modelo Simplificado.";
+}
+
+void TestCli::converting_to_the_model_it_has_is_refused()
+{
+    QFETCH(bool, completa);
+    QFETCH(QString, opcao);
+    QFETCH(QString, erro);
+    QTemporaryDir dados;
+    const QStringList pastas = declaracaoComRendimento(dados, completa, 1000, 0);
+    const Resultado r = executar(pastas + QStringList{"--json", "converter", "--cpf", "11144477735", opcao});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(QString::fromUtf8(r.erro).trimmed(), erro);
+    QCOMPARE(QJsonDocument::fromJson(r.saida).object()[QStringLiteral("erro")].toString(), erro);
+    QCOMPARE(executar(pastas + QStringList{"converter", "--cpf", "52998224725", opcao}).status, 1);
 }
 
 QObject* novoTestCli() { return new TestCli; }

@@ -90,6 +90,12 @@ public:
     double variacaoCambialExclusivoBens(const IdDeclaracao&) override { return 128; }
     double variacaoCambialExclusivoEspecie(const IdDeclaracao&) override { return 256; }
     double rendaVariavelGanhosLiquidos(const IdDeclaracao&) override { return 512; }
+    double resultadoTributavelAtividadeRuralBrasil(const IdDeclaracao&) override { return 1024; }
+    double resultadoTributavelAtividadeRuralExterior(const IdDeclaracao&) override { return 2048; }
+    double ganhosCapitalImpostoPago(const IdDeclaracao&) override { return 4096; }
+    double variacaoCambialImpostoPagoBens(const IdDeclaracao&) override { return 8192; }
+    double variacaoCambialImpostoEspecie(const IdDeclaracao&) override { return 16384; }
+    double rendaVariavelImpostoPago(const IdDeclaracao&) override { return 32768; }
 };
 
 // A pending item as one comparable line: kind|number|field|message|ficha.
