@@ -1,0 +1,7 @@
+#include "TCampoReg.h"
+
+TCampoReg::TCampoReg(std::unique_ptr<TCampoTXT> campo, int inicio)
+    : campo_(std::move(campo))
+    , inicio_(inicio)
+{
+}

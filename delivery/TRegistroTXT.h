@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TCampoReg.h"
+
+#include <QString>
+#include <memory>
+#include <span>
+#include <vector>
+
+// One fixed-width record: its fields side by side, in layout order. A concrete
+// record class picks its layout table by family and record type in
+// definirLeiaute and calls it from its own constructor (a base constructor
+// cannot reach the override).
+class TRegistroTXT {
+public:
+    // One line of a layout table: field name, kind code, control flag.
+    struct CampoLeiaute {
+        const char* nome;
+        const char* tipo;
+        bool controle = false;
+    };
+
+    virtual ~TRegistroTXT();
+    TRegistroTXT(const TRegistroTXT&) = delete;
+    TRegistroTXT& operator=(const TRegistroTXT&) = delete;
+
+    void adicionarCampo(const QString& nome, const QString& tipo);
+    void adicionarCampoControle(const QString& nome, const QString& tipo, bool controle);
+
+    // Looked up ignoring case; the first field of that name.
+    TCampoTXT& campo(const QString& nome);
+    const TCampoTXT& campo(const QString& nome) const;
+
+    QString getLinha() const;
+    void setLinha(const QString& linha);
+    int getTamanho() const { return proximaColuna_; }
+    const QString& getTipo() const { return tipo_; }
+    bool temConteudo() const;
+
+    bool isOpcional() const { return opcional_; }
+    void setOpcional(bool opcional) { opcional_ = opcional; }
+
+    const std::vector<std::unique_ptr<TCampoReg>>& getCampos() const { return campos_; }
+
+protected:
+    TRegistroTXT() = default;
+
+    virtual void definirLeiaute(int familia, const QString& tipo) = 0;
+
+    // Starts the layout of a record type over: no fields, column 0.
+    void iniciarLeiaute(const QString& tipo);
+    // Appends the fields of a layout table in order.
+    void adicionarCampos(std::span<const CampoLeiaute> leiaute);
+
+private:
+    const TCampoReg* procurar(const QString& nome) const;
+
+    std::vector<std::unique_ptr<TCampoReg>> campos_;
+    QString tipo_;
+    int proximaColuna_ = 0;
+    bool opcional_ = false;
+};
+
+// Records handed out by documents; the caller owns them.
+using ListaRegistrosTXT = std::vector<std::unique_ptr<TRegistroTXT>>;
