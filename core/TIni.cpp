@@ -94,6 +94,12 @@ bool TIni::getEfetuarLog() const
     return ini_.lerBooleano(kPreferencias, QStringLiteral("EfetuarLog"));
 }
 
+QString TIni::getChaveAssinaturaRecibo() const
+{
+    const QString chave = ini_.lerTexto(QStringLiteral("Recibo"), QStringLiteral("ChaveAssinatura"));
+    return chave.isEmpty() ? QString::fromLatin1(kChaveAssinaturaPadrao) : chave;
+}
+
 void TIni::gravarPreferencia(const char* chave, bool valor)
 {
     // A preference that cannot be written is simply not remembered.

@@ -32,6 +32,10 @@ public:
     void setOrdDescendente(bool valor);
     bool getPendenciaAberta() const;
     bool getEfetuarLog() const;
+    // The key of the receipt signatures (section Recibo); a fixed default when
+    // the setting is absent, so receipts of a standard installation agree.
+    QString getChaveAssinaturaRecibo() const;
+    static constexpr const char* kChaveAssinaturaPadrao = "VAXO2003-RECIBO-2002";
 
     TIni(const TIni&) = delete;
     TIni& operator=(const TIni&) = delete;

@@ -2,6 +2,9 @@
 
 #include "core/Cp1252.h"
 #include "core/Formatador.h"
+#include "core/TIni.h"
+
+#include <QMessageAuthenticationCode>
 
 #include <zlib.h>
 
@@ -34,4 +37,29 @@ QString HashAdaptor::formatarControle(std::uint32_t valor)
 QString HashAdaptor::crcTexto(const QString& texto)
 {
     return formatarControle(crcContinuado(texto.left(kTamanhoBuffer), 0));
+}
+
+QString HashAdaptor::assinarRecibo(const QString& cpfPrefixado, const QString& hashDeclaracao, int dia, int mes,
+    int ano, int hora, int minuto, int segundo)
+{
+    const QString momento = QStringLiteral("%1%2%3%4%5%6")
+                                .arg(dia, 2, 10, QLatin1Char('0'))
+                                .arg(mes, 2, 10, QLatin1Char('0'))
+                                .arg(ano, 4, 10, QLatin1Char('0'))
+                                .arg(hora, 2, 10, QLatin1Char('0'))
+                                .arg(minuto, 2, 10, QLatin1Char('0'))
+                                .arg(segundo, 2, 10, QLatin1Char('0'));
+    const QByteArray chave = TIni::obter()->getChaveAssinaturaRecibo().toUtf8();
+    const QByteArray mac = QMessageAuthenticationCode::hash(
+        (cpfPrefixado + hashDeclaracao + momento).toLatin1(), chave, QCryptographicHash::Sha256);
+    std::uint64_t numero = 0;
+    for (int i = 0; i < 8; ++i)
+        numero = (numero << 8) | static_cast<std::uint8_t>(mac.at(i));
+    return QStringLiteral("%1").arg(static_cast<qulonglong>(numero % 10000000000ULL), 10, 10, QLatin1Char('0'));
+}
+
+bool HashAdaptor::validarAssinatura(const QString& assinatura, const QString& cpfPrefixado,
+    const QString& hashDeclaracao, int dia, int mes, int ano, int hora, int minuto, int segundo)
+{
+    return assinatura == assinarRecibo(cpfPrefixado, hashDeclaracao, dia, mes, ano, hora, minuto, segundo);
 }

@@ -21,4 +21,15 @@ public:
     // Ten zero-filled digits.
     static QString crcTexto(const QString& texto);
     static QString formatarControle(std::uint32_t valor);
+
+    // The receipt signature: HMAC-SHA-256, keyed by the setting ChaveAssinatura
+    // of section Recibo, over the prefixed CPF ("000" + 11 digits), the
+    // declaration hash and the reception time as ddmmyyyyhhmmss; its first
+    // eight bytes as an unsigned big-endian number, modulo 10^10, in ten
+    // zero-filled digits.
+    static QString assinarRecibo(const QString& cpfPrefixado, const QString& hashDeclaracao, int dia, int mes,
+        int ano, int hora, int minuto, int segundo);
+    // True when the signature is the one assinarRecibo gives for these values.
+    static bool validarAssinatura(const QString& assinatura, const QString& cpfPrefixado,
+        const QString& hashDeclaracao, int dia, int mes, int ano, int hora, int minuto, int segundo);
 };
