@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "ComandosEntrega.h"
+
 #include "core/EInvalido.h"
 #include "core/Excecao.h"
 #include "core/Formatador.h"
@@ -50,6 +52,21 @@ const char* const kUso =
     "                    da retificadora responde Não (Sim com --retificadora-sim)\n"
     "                    e à de compensar o prejuízo da atividade rural responde\n"
     "                    Sim (Não com --compensar-nao)\n"
+    "  gravar --cpf CPF [--pasta PASTA]\n"
+    "                    grava o arquivo de entrega da declaração (pasta padrão:\n"
+    "                    GRAVADAS na pasta do programa) e mostra o seu caminho\n"
+    "  validar ARQUIVO   confere um arquivo de entrega ou uma cópia de segurança\n"
+    "                    (e o recibo .REC ao lado, se houver)\n"
+    "  copia --cpf CPF --pasta PASTA [--substituir]\n"
+    "                    grava a cópia de segurança; uma cópia existente só é\n"
+    "                    substituída com --substituir\n"
+    "  restaurar ARQUIVO [--substituir]\n"
+    "                    restaura uma cópia de segurança ou arquivo de entrega; a\n"
+    "                    declaração existente do CPF só é substituída com\n"
+    "                    --substituir\n"
+    "  importar-anterior ARQUIVO [--substituir]\n"
+    "                    nova declaração com os dados do arquivo de 2002\n"
+    "                    (.F2O, .F2R ou .F2B)\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -323,6 +340,20 @@ int Cli::executar(const QStringList& argumentos)
             return comandoResumo(resto);
         if (comando == u"converter")
             return comandoConverter(resto);
+        using ComandoEntrega = int (ComandosEntrega::*)(const QStringList&);
+        static const QList<QPair<QString, ComandoEntrega>> comandosEntrega = {
+            {QStringLiteral("gravar"), &ComandosEntrega::gravar},
+            {QStringLiteral("validar"), &ComandosEntrega::validar},
+            {QStringLiteral("copia"), &ComandosEntrega::copia},
+            {QStringLiteral("restaurar"), &ComandosEntrega::restaurar},
+            {QStringLiteral("importar-anterior"), &ComandosEntrega::importarAnterior},
+        };
+        for (const auto& [nome, executarComando] : comandosEntrega) {
+            if (comando == nome) {
+                ComandosEntrega entrega(fachada(), *saida_, *ini_);
+                return (entrega.*executarComando)(resto);
+            }
+        }
     } catch (const Excecao& e) {
         return saida_->recusa(e.mensagem());
     }

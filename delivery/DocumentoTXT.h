@@ -19,6 +19,7 @@ public:
     // Keeps the previous file beside it with the extension ".BAK".
     void gravar() const;
     void adicionarLinhas(const QStringList& linhas);
+    void substituirLinha(qsizetype indice, const QString& linha) { linhas_[indice] = linha; }
     QStringList linhasDoTipo(const QString& prefixo) const;
     ListaRegistrosTXT registrosDoTipo(const QString& prefixo) const;
     void normalizar();

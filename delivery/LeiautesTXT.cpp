@@ -421,7 +421,7 @@ constexpr std::array<C, 11> kF1_53{{ // 85 characters
     {"CD_ESPEC", "N1", true},        // 15-15 livestock species code
     {"QT_INIC", "N10,2"},            // 16-25 initial stock
     {"QT_COMPRA", "N10,2"},          // 26-35 purchases
-    {"QT_NASCIM` (name ends with one blank)", "N10,2"}, // 36-45 births
+    {"QT_NASCIM ", "N10,2"}, // 36-45 births
     {"QT_PERDA", "N10,2"},           // 46-55 losses
     {"QT_VENDA", "N10,2"},           // 56-65 sales
     {"QT_ESTFINAL", "N10,2"},        // 66-75 final stock
@@ -648,7 +648,7 @@ constexpr std::array<C, 32> kF1_DR{{ // 405 characters
     {"NR_CPF", "C11", true},         // 3-13 declarant's CPF, 11 digits
     {"FILLER", "C3"},                // 14-16 three blanks
     {"IN_COMPLETA", "I1"},           // 17-17 S full model, N simplified
-    {"NM_NOME` (name ends with one blank)", "C60"}, // 18-77 declarant's name (the field name ends with a blank)
+    {"NM_NOME ", "C60"}, // 18-77 declarant's name (the field name ends with a blank)
     {"NM_LOGRA", "C40"},             // 78-117 street
     {"NR_NUMERO", "C6"},             // 118-123 number
     {"NM_COMPLEM", "C21"},           // 124-144 complement
@@ -669,7 +669,7 @@ constexpr std::array<C, 32> kF1_DR{{ // 405 characters
     {"NR_QUOTAS", "N1"},             // 332-332 number of quotas
     {"VR_QUOTA", "N13,2"},           // 333-345 quota value
     {"NR_BANCO", "C3"},              // 346-348 bank code
-    {"NR_AGENCIA` (name ends with one blank)", "C5"}, // 349-353 branch number (the field name ends with a blank)
+    {"NR_AGENCIA ", "C5"}, // 349-353 branch number (the field name ends with a blank)
     {"NR_DV_AGENCIA", "C1"},         // 354-354 branch check digit
     {"VR_GCIMPOSTOPAGO", "N13,2"},   // 355-367 tax paid on capital gains
     {"NR_CONTA", "C13"},             // 368-380 account number
@@ -973,7 +973,7 @@ constexpr std::array<C, 11> kF5_53{{ // 85 characters
     {"CD_ESPEC", "N1"},              // 15-15 livestock species code
     {"QT_INIC", "N10,2"},            // 16-25 initial stock
     {"QT_COMPRA", "N10,2"},          // 26-35 purchases
-    {"QT_NASCIM` (name ends with one blank)", "N10,2"}, // 36-45 births
+    {"QT_NASCIM ", "N10,2"}, // 36-45 births
     {"QT_PERDA", "N10,2"},           // 46-55 losses
     {"QT_VENDA", "N10,2"},           // 56-65 sales
     {"QT_ESTFINAL", "N10,2"},        // 66-75 final stock

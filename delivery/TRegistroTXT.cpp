@@ -32,8 +32,11 @@ void TRegistroTXT::adicionarCampos(std::span<const CampoLeiaute> leiaute)
 
 const TCampoReg* TRegistroTXT::procurar(const QString& nome) const
 {
+    // A few layouts name a field with a final blank ("NM_NOME "); the blank
+    // does not tell fields apart.
+    const QString procurado = nome.trimmed();
     for (const auto& campo : campos_)
-        if (campo->getCampo().getNome().compare(nome, Qt::CaseInsensitive) == 0)
+        if (campo->getCampo().getNome().trimmed().compare(procurado, Qt::CaseInsensitive) == 0)
             return campo.get();
     throw EInvalido(QStringLiteral("Campo não encontrado: ") + nome + QStringLiteral(" no Registro tipo ") + tipo_ + u'.');
 }

@@ -27,7 +27,8 @@ public:
     void adicionarCampo(const QString& nome, const QString& tipo);
     void adicionarCampoControle(const QString& nome, const QString& tipo, bool controle);
 
-    // Looked up ignoring case; the first field of that name.
+    // Looked up ignoring case and surrounding blanks; the first field of that
+    // name.
     TCampoTXT& campo(const QString& nome);
     const TCampoTXT& campo(const QString& nome) const;
 

@@ -125,6 +125,11 @@ void FachadaVAXO::fecharDeclaracao()
     g_->declaracoes->fecharDeclaracao();
 }
 
+void FachadaVAXO::adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclaracao& id)
+{
+    g_->repositorio->adotarDeclaracao(dirDadosOrigem, id.getIdDeclaracao());
+}
+
 ListaPendencias FachadaVAXO::verificarPendencias(const IdDeclaracao& id)
 {
     ListaPendencias lista;

@@ -36,6 +36,7 @@ public:
     bool existeDeclaracao(const IdDeclaracao& id) override;
     void excluirDeclaracao(const IdDeclaracao& id) override;
     void fecharDeclaracao() override;
+    void adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclaracao& id) override;
     ListaPendencias verificarPendencias(const IdDeclaracao& id) override;
     std::shared_ptr<ColecaoDependentes> recuperarDependentes(const IdDeclaracao& id, int ordem) override;
     void salvarDependentes(const IdDeclaracao& id) override;

@@ -66,6 +66,11 @@ public:
     virtual bool existeDeclaracao(const IdDeclaracao& id) = 0;
     virtual void excluirDeclaracao(const IdDeclaracao& id) = 0;
     virtual void fecharDeclaracao() = 0;
+    // Takes over the declaration of that identity, whole, from another data
+    // folder (a restore or import filled there first), replacing one of the
+    // same identity here; nothing changes here when the other folder's
+    // documents are missing or damaged.
+    virtual void adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclaracao& id) = 0;
     // The pending items of the whole declaration, in the order of the checks.
     virtual ListaPendencias verificarPendencias(const IdDeclaracao& id) = 0;
 

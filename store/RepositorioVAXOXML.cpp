@@ -462,3 +462,56 @@ void RepositorioVAXOXML::excluirDeclaracao(const IdDeclaracao& id)
         QFile::remove(caminho);
     QDir(dir_).rmdir(identificador);
 }
+
+void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const QString& identificador)
+{
+    if (!IdDeclaracao::identificadorSeguro(identificador))
+        throw ERepositorioXMLError(kNaoEncontrado);
+    // The other folder's store names its files by the same rules.
+    const QString origem = comSeparador(dirDadosOrigem) + identificador + u'/';
+    struct Copia {
+        QString de;
+        QString para;
+        QByteArray bytes;
+    };
+    QList<Copia> copias = {
+        {origem + QStringLiteral("GC") + identificador + QStringLiteral(".xml"), caminhoGC(identificador), {}},
+        {origem + QStringLiteral("VC") + identificador + QStringLiteral(".xml"), caminhoVC(identificador), {}},
+        // The DEC file last: it holds the identity the register is rebuilt from.
+        {origem + QStringLiteral("DEC") + identificador + QStringLiteral(".xml"), caminhoDec(identificador), {}},
+    };
+    // Every document is read and checked before anything here is touched.
+    for (Copia& copia : copias) {
+        QFile arquivo(copia.de);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw ERepositorioXMLError(kNaoEncontrado);
+        copia.bytes = arquivo.readAll();
+        QDomDocument documento;
+        if (arquivo.error() != QFileDevice::NoError || !documento.setContent(copia.bytes, true))
+            throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido.").arg(copia.de));
+    }
+    QDomDocument dec;
+    dec.setContent(copias.last().bytes, true);
+    const IdDeclaracaoPtr id =
+        FabricaIdDeclaracao::ler(DocumentoXML::filho(dec.documentElement(), QStringLiteral("IdDeclaracao")));
+    if (!id || id->getIdDeclaracao() != identificador)
+        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido.").arg(copias.last().de));
+
+    // What is open is written before its documents may be replaced under it.
+    salvarAbertos();
+    esquecer();
+    caminhoDec_.clear();
+    caminhoGC_.clear();
+    caminhoVC_.clear();
+
+    QDir().mkpath(dir_ + identificador);
+    for (const Copia& copia : copias) {
+        try {
+            GravacaoSegura::gravar(copia.para, copia.bytes);
+        } catch (const EEntradaSaida&) {
+            throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"));
+        }
+    }
+    substituirNoRegistro(*id);
+    salvarRegistro();
+}

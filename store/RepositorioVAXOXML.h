@@ -49,6 +49,15 @@ public:
     void salvarArquivoGanhosCapital() override;
     void salvarArquivoVariacaoCambial() override;
 
+    // Takes over the declaration of that identifier from another data
+    // folder: its three documents, each checked to load, are copied in
+    // through the safe-save helper over any of the same identifier, and the
+    // register takes the identity the copied DEC file holds. The open
+    // declaration is written and forgotten first. Raises
+    // ERepositorioXMLError, leaving this folder's declaration as it was, when
+    // a document of the other folder is missing or damaged.
+    void adotarDeclaracao(const QString& dirDadosOrigem, const QString& identificador);
+
     const QString& getDirDados() const { return dir_; }
     // The files of a declaration; empty for an identifier that may not name a folder.
     QString caminhoDec(const QString& identificador) const;

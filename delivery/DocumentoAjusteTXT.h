@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DocumentoTXT.h"
+#include "TRegistroVAXOTXT.h"
+
+#include "model/IdDeclaracao.h"
+
+#include <QString>
+#include <memory>
+
+// The declaration file: the delivery file of the year, its backup copy, last
+// year's delivery file and the receipt file. Writing appends batches of
+// records and counts them in the trailer "T9"; the header carries the hash of
+// the lines after it and a control that depends on the file's name.
+class DocumentoAjusteTXT : public DocumentoTXT {
+public:
+    DocumentoAjusteTXT(int familia, const QString& caminho);
+    ~DocumentoAjusteTXT() override;
+
+    // Writing.
+    QStringList gerarLinhas(const ListaRegistrosTXT& registros) const override;
+    // The records are consumed: their lines are appended and counted.
+    void adicionarRegistros(ListaRegistrosTXT registros);
+    void contarRegistros(const QString& tipo, int quantidade);
+    void fecharTrailer(const QString& cpf);
+    // Ten digits: the running CRC of every line after the header up to the
+    // trailer.
+    QString calcularHash() const;
+    // Sets the header's hash and its control, which covers the first eight
+    // characters of the file's name and its extension. The backup copy keeps
+    // the header as typed (normalizar false); the control works on the
+    // normalised text either way.
+    void atualizarHeader(const QString& hash, bool normalizar = true);
+    // "HR", "DR" and "R9", chained from the hash; not counted in the trailer.
+    void adicionarRecibo(ListaRegistrosTXT registros, const QString& hash);
+
+    // Reading.
+    ListaRegistrosTXT lerRegistros(const QStringList& linhas, int familia, const QString& tipo) const override;
+    // The control of every line after the first.
+    void verificarLinhas() const;
+    void verificarHeader(const IdDeclaracao& id, bool comControle) const;
+    void verificarRecibo(const IdDeclaracao& id) const;
+
+    // The header line parsed into a record of the document's family; an
+    // error when the file has none.
+    std::unique_ptr<TRegistroVAXOTXT> lerHeader() const;
+    const TRegistroVAXOTXT& getTrailer() const { return *trailer_; }
+
+    // The prefix the header control covers: the first eight characters of
+    // the file's name (without folder) followed by its extension with the
+    // dot, in upper case.
+    static QString prefixoControle(const QString& caminho);
+
+private:
+    std::unique_ptr<TRegistroVAXOTXT> trailer_;
+};

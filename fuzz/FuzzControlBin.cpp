@@ -1,0 +1,7 @@
+#include "EntradasFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
+{
+    EntradasFuzz::controlBin(dados, tamanho);
+    return 0;
+}

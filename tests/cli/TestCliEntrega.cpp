@@ -1,0 +1,211 @@
+#include "delivery/HashAdaptor.h"
+#include "model/Contribuinte.h"
+#include "model/Declaracao.h"
+#include "model/Endereco.h"
+#include "model/RendPJ.h"
+#include "services/FabricaVAXO.h"
+#include "tables/ElementoTabela.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The commands of the declaration files, run as users run them.
+class TestCliEntrega : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void a_declaration_with_errors_is_not_written();
+    void delivery_file_is_written_checked_and_its_damage_caught();
+    void backup_copy_is_kept_unless_replaced_and_restores();
+    void last_years_file_starts_a_declaration();
+
+private:
+    struct Resultado {
+        int status = -1;
+        QByteArray saida;
+        QByteArray erro;
+    };
+    Resultado executar(const QStringList& argumentos);
+    // A simplified declaration with every answer a delivery file needs,
+    // prepared through the facade; the folder options of the binary.
+    QStringList declaracaoPronta(const QTemporaryDir& dados);
+
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+const QString kCPF = QStringLiteral("11144477735");
+
+} // namespace
+
+void TestCliEntrega::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+}
+
+TestCliEntrega::Resultado TestCliEntrega::executar(const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.setWorkingDirectory(dir_.path());
+    processo.start(QStringLiteral(VAXO_BINARIO), argumentos);
+    processo.waitForFinished(60000);
+    return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
+            processo.readAllStandardOutput(), processo.readAllStandardError()};
+}
+
+QStringList TestCliEntrega::declaracaoPronta(const QTemporaryDir& dados)
+{
+    const QString tabelas = qEnvironmentVariable("VAXO_DADOS_TESTE");
+    {
+        const auto fachada = FabricaVAXO::criarFachada(dados.path() + u'/', tabelas + u'/');
+        IdDeclaracao id;
+        id.setCPF(kCPF);
+        id.setIdDeclaracao(kCPF);
+        id.setNome(QStringLiteral("Ana Conceição Souza"));
+        id.setCompleta(false);
+        id.setRetificadora(kFlagNao);
+        Declaracao& d = fachada->recuperarDeclaracao(id);
+        d.setDeclaracaoConjunta(kFlagNao);
+        d.setMudancaEndereco(kFlagNao);
+        fachada->salvarDeclaracao(id);
+
+        Contribuinte& c = fachada->recuperarContribuinte(id);
+        c.setDataNascimento(QDate(1960, 4, 21));
+        c.setNaturezaOcupacao(ElementoTabela(QStringLiteral("11"), QString()));
+        c.setOcupacaoPrincipal(ElementoTabela(QStringLiteral("212"), QString()));
+        Endereco& e = c.getEndereco();
+        e.setLogradouro(QStringLiteral("Rua das Acácias"));
+        e.setNumero(QStringLiteral("123"));
+        e.setBairro(QStringLiteral("Centro"));
+        e.setCidade(QStringLiteral("São Paulo"));
+        e.setCEP(QStringLiteral("01452000"));
+        e.setUF(ElementoTabela(QStringLiteral("SP"), QString()));
+        fachada->salvarContribuinte(id);
+
+        auto item = std::make_unique<RendPJ>();
+        item->setCGCCPF(QStringLiteral("12.345.678/0001-95"));
+        item->setNomeFontePagadora(QStringLiteral("Padaria São João Ltda"));
+        item->setRedimentoPJ(30000);
+        item->setImpostoRetidoFonte(1000);
+        fachada->incluirRendPJ(id, std::move(item), false);
+        fachada->salvarRendPJ(id, false);
+    }
+    return {QStringLiteral("--dados"), dados.path(), QStringLiteral("--tabelas"), tabelas};
+}
+
+void TestCliEntrega::a_declaration_with_errors_is_not_written()
+{
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    const QStringList pastas{QStringLiteral("--dados"), dados.path(), QStringLiteral("--tabelas"),
+                             qEnvironmentVariable("VAXO_DADOS_TESTE")};
+    QCOMPARE(executar(pastas + QStringList{"criar", "--cpf", kCPF, "--nome", "Ana Souza", "--completa"}).status, 0);
+    const Resultado r = executar(pastas + QStringList{"gravar", "--cpf", kCPF, "--pasta", destino.path()});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.erro.contains("A declaração não será gravada por existirem erros impeditivos."));
+    QVERIFY(QDir(destino.path()).entryList(QDir::Files).isEmpty());
+
+    const Resultado semPasta =
+        executar(declaracaoPronta(dados) + QStringList{"gravar", "--cpf", kCPF, "--pasta", dados.filePath("nao-existe")});
+    QCOMPARE(semPasta.status, 1);
+    QVERIFY(semPasta.erro.contains("Pasta de gravação não encontrada: "));
+}
+
+void TestCliEntrega::delivery_file_is_written_checked_and_its_damage_caught()
+{
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    const QStringList pastas = declaracaoPronta(dados);
+    const Resultado gravado = executar(pastas + QStringList{"--json", "gravar", "--cpf", kCPF, "--pasta", destino.path()});
+    QCOMPARE(gravado.status, 0);
+    const QString arquivo = QJsonDocument::fromJson(gravado.saida).object().value("arquivo").toString();
+    QVERIFY(arquivo.endsWith(kCPF + QStringLiteral("-VAXO-2003-2002-ORIGI.DEC")));
+
+    const Resultado valido = executar(pastas + QStringList{"--json", "validar", arquivo});
+    QCOMPARE(valido.status, 0);
+    const QJsonObject id = QJsonDocument::fromJson(valido.saida).object();
+    QCOMPARE(id.value("cpf").toString(), kCPF);
+    QCOMPARE(id.value("completa").toBool(), false);
+    QCOMPARE(id.value("retificadora").toBool(), false);
+
+    // One amount of the income record changed: caught by the line's control;
+    // with the control made again by hand, by the file hash in the header.
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    for (const bool refazerControle : {false, true}) {
+        QList<QByteArray> linhas = original.split('\n');
+        for (QByteArray& linha : linhas) {
+            if (linha.startsWith("17")) {
+                QString texto = QString::fromLatin1(linha.chopped(1));
+                texto[20] = texto[20] == u'1' ? u'2' : u'1';
+                if (refazerControle)
+                    texto = texto.chopped(10) + HashAdaptor::crcTexto(texto.chopped(10));
+                linha = texto.toLatin1() + '\r';
+            }
+        }
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(linhas.join('\n'));
+        f.close();
+        const Resultado danificado = executar(pastas + QStringList{"validar", arquivo});
+        QCOMPARE(danificado.status, 1);
+        const QByteArray esperado = refazerControle ? "Arquivo danificado" : "Registro 17 inválido no arquivo.";
+        QVERIFY2(danificado.erro.contains(esperado), danificado.erro.constData());
+    }
+}
+
+void TestCliEntrega::backup_copy_is_kept_unless_replaced_and_restores()
+{
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    const QStringList pastas = declaracaoPronta(dados);
+    const QStringList copia{"copia", "--cpf", kCPF, "--pasta", destino.path()};
+    QCOMPARE(executar(pastas + copia).status, 0);
+    const QString arquivo = QDir(destino.path()).filePath(kCPF + QStringLiteral("-VAXO-2003-2002-ORIGI.DBK"));
+    QVERIFY(QFile::exists(arquivo));
+
+    const Resultado mantida = executar(pastas + copia);
+    QCOMPARE(mantida.status, 1);
+    QVERIFY(mantida.erro.contains("Gravação cancelada pelo usuário"));
+    QCOMPARE(executar(pastas + copia + QStringList{"--substituir"}).status, 0);
+    QCOMPARE(executar(pastas + QStringList{"validar", arquivo}).status, 0);
+
+    // The declaration is there: a restore replaces it only when told to.
+    const Resultado recusada = executar(pastas + QStringList{"restaurar", arquivo});
+    QCOMPARE(recusada.status, 1);
+    QCOMPARE(executar(pastas + QStringList{"excluir", "--cpf", kCPF}).status, 0);
+    const Resultado restaurada = executar(pastas + QStringList{"restaurar", arquivo});
+    QCOMPARE(restaurada.status, 0);
+    QVERIFY(restaurada.saida.contains("Restauração da declaração de Ana Conceição Souza, CPF: 111.444.777-35"));
+    QCOMPARE(executar(pastas + QStringList{"restaurar", arquivo, "--substituir"}).status, 0);
+    QCOMPARE(executar(pastas + QStringList{"pendencias", "--cpf", kCPF}).status, 0);
+}
+
+void TestCliEntrega::last_years_file_starts_a_declaration()
+{
+    // This year's delivery file is not last year's: its header is refused.
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    const QStringList pastas = declaracaoPronta(dados);
+    QCOMPARE(executar(pastas + QStringList{"copia", "--cpf", kCPF, "--pasta", destino.path()}).status, 0);
+    const QString copia = QDir(destino.path()).filePath(kCPF + QStringLiteral("-VAXO-2003-2002-ORIGI.DBK"));
+    const QString anterior = QDir(destino.path()).filePath(kCPF + QStringLiteral(".F2O"));
+    QVERIFY(QFile::copy(copia, anterior));
+    const Resultado r = executar(pastas + QStringList{"importar-anterior", anterior, "--substituir"});
+    QCOMPARE(r.status, 1);
+    QVERIFY(!r.erro.isEmpty());
+    QCOMPARE(executar(pastas + QStringList{"importar-anterior"}).status, 2);
+}
+
+QObject* novoTestCliEntrega() { return new TestCliEntrega; }
+
+#include "TestCliEntrega.moc"
