@@ -15,6 +15,7 @@
 #include "model/ColecaoDividas.h"
 #include "model/ColecaoPagamentos.h"
 #include "model/ColecaoRendPJ.h"
+#include "model/ColecaoRendaVariavel.h"
 #include "model/ColecaoRendimentosPF.h"
 #include "model/Conjuge.h"
 #include "model/Contribuinte.h"
@@ -31,9 +32,12 @@
 #include "model/RendIsentosNaoTributaveis.h"
 #include "model/RendPJ.h"
 #include "model/RendTribExclusiva.h"
+#include "model/RendaVariavel.h"
 #include "model/RendimentoDependente.h"
 #include "model/RendimentoPFExterior.h"
 #include "services/IFachadaVAXO.h"
+
+#include <array>
 
 namespace {
 
@@ -41,6 +45,17 @@ constexpr int kFamilia = LeiautesTXT::kFamiliaDeclaracao;
 // The program's version as the header carries it: "1.20" without its
 // punctuation, three characters.
 const QString kVersao = QStringLiteral("1.20");
+
+// The markets of the variable income in the order of the month's values;
+// the record "40" prefixes them with COM_ (common operations) and DTR_
+// (day-trade).
+const std::array<QString, GanhosLiquidosPerdas::kQuantidadeMercados> kMercadosRendaVariavel = {
+    QStringLiteral("MV_ACOES"), QStringLiteral("MV_OURO"), QStringLiteral("MV_OUROFORA"),
+    QStringLiteral("MO_ACOES"), QStringLiteral("MO_OURO"), QStringLiteral("MO_OUROFORA"),
+    QStringLiteral("MO_OUTROS"), QStringLiteral("MF_DOLAR"), QStringLiteral("MF_INDICES"),
+    QStringLiteral("MF_JUROS"), QStringLiteral("MF_OUTROS"), QStringLiteral("MV_ACOESOURO"),
+    QStringLiteral("MV_OUTROS"),
+};
 
 // A record of the declaration file with the declarant's CPF.
 class Registro {
@@ -598,10 +613,29 @@ ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistros34(IFachadaVAXO& fa
         fachada.recuperarRendImpostoPago(id).getExclusivosDependentes(), true);
 }
 
-ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistros40(IFachadaVAXO&, Declaracao&)
+ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistros40(IFachadaVAXO& fachada, Declaracao& declaracao)
 {
-    // The variable-income demonstrative does not exist yet: no month to write.
-    return {};
+    ListaRegistrosTXT lista;
+    ColecaoRendaVariavel& meses = fachada.recuperarRendaVariavel(identidade(declaracao));
+    for (int numero = 1; numero <= ColecaoRendaVariavel::kMeses; ++numero) {
+        const RendaVariavel* mes = meses.getMes(numero);
+        // The month is a control field: a month without values is left out.
+        Registro r(QStringLiteral("40"), true, declaracao);
+        r.inteiro(QStringLiteral("RV_MES"), numero);
+        for (int mercado = 0; mercado < GanhosLiquidosPerdas::kQuantidadeMercados; ++mercado) {
+            r.decimal(QStringLiteral("COM_") + kMercadosRendaVariavel[mercado], mes->getGCComuns().getValor(mercado));
+            r.decimal(QStringLiteral("DTR_") + kMercadosRendaVariavel[mercado], mes->getGCDayTrade().getValor(mercado));
+        }
+        // The values as typed: the carried losses and credit of January are
+        // the only ones the calculation reads, and a restore brings them back.
+        r.decimal(QStringLiteral("RV_VR_FONTE_DAYTRADE"), mes->getIRFonteDayTradeMes())
+            .decimal(QStringLiteral("RV_VR_IMPOSTOPAGO"), mes->getImpostoPago())
+            .decimal(QStringLiteral("RV_VRRESULT_NEG_COMUM"), mes->getResultNegAteMesAnteriorOpComuns())
+            .decimal(QStringLiteral("RV_VRRESULT_NEG_DAYTR"), mes->getResultNegAteMesAnteriorOpDayTrade())
+            .decimal(QStringLiteral("RV_VR_FONTE_DAYTRADEANTERIORJANEIRO"), mes->getIRFonteDayTradeAnteriorJaneiro());
+        r.adicionarA(lista);
+    }
+    return lista;
 }
 
 ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistrosAtividadeRural(IFachadaVAXO&, Declaracao&)
@@ -880,6 +914,32 @@ RendimentosDependentes linhasDependentes(const ListaRegistrosTXT& registros)
     return linhas;
 }
 
+// "40": the months of the variable income; a month without a record had no
+// values.
+void lerRendaVariavel(IFachadaVAXO& fachada, const IdDeclaracao& id, const ListaRegistrosTXT& registros)
+{
+    ColecaoRendaVariavel& meses = fachada.recuperarRendaVariavel(id);
+    for (int numero = 1; numero <= ColecaoRendaVariavel::kMeses; ++numero)
+        *meses.getMes(numero) = RendaVariavel(numero);
+    for (const auto& r : registros) {
+        RendaVariavel* mes = meses.getMes(inteiro(*r, "RV_MES"));
+        if (!mes)
+            continue;
+        for (int mercado = 0; mercado < GanhosLiquidosPerdas::kQuantidadeMercados; ++mercado) {
+            mes->getGCComuns().setValor(mercado,
+                r->campo(QStringLiteral("COM_") + kMercadosRendaVariavel[mercado]).getDecimal());
+            mes->getGCDayTrade().setValor(mercado,
+                r->campo(QStringLiteral("DTR_") + kMercadosRendaVariavel[mercado]).getDecimal());
+        }
+        mes->setIRFonteDayTradeMes(valor(*r, "RV_VR_FONTE_DAYTRADE"));
+        mes->setImpostoPago(valor(*r, "RV_VR_IMPOSTOPAGO"));
+        mes->setResultNegAteMesAnteriorOpComuns(valor(*r, "RV_VRRESULT_NEG_COMUM"));
+        mes->setResultNegAteMesAnteriorOpDayTrade(valor(*r, "RV_VRRESULT_NEG_DAYTR"));
+        mes->setIRFonteDayTradeAnteriorJaneiro(valor(*r, "RV_VR_FONTE_DAYTRADEANTERIORJANEIRO"));
+    }
+    fachada.salvarRendaVariavel(id);
+}
+
 void lerMeses(IFachadaVAXO& fachada, const IdDeclaracao& id, const ListaRegistrosTXT& registros)
 {
     const auto meses = fachada.recuperarRendimentosPFExterior(id);
@@ -1048,9 +1108,10 @@ void FabricaDeclaracaoCentralTXT::recuperarDeclaracao(IFachadaVAXO& fachada, con
                        fonte(QStringLiteral("34")));
     }
 
-    // The variable income ("40"), the rural activity ("50" to "56"), the
-    // capital gains ("60" to "67") and the foreign-currency gains ("70" to
-    // "78") plug in here once their demonstratives exist in the declaration.
+    lerRendaVariavel(fachada, atual, fonte(QStringLiteral("40")));
+    // The rural activity ("50" to "56"), the capital gains ("60" to "67") and
+    // the foreign-currency gains ("70" to "78") plug in here once their
+    // demonstratives exist in the declaration.
 
     // "18" and "20" hold only what the calculation computes.
     fachada.fecharDeclaracao();

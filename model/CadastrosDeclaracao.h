@@ -10,6 +10,7 @@ class CadastroPagamentos;
 class CadastroRendImpostoPago;
 class CadastroRendIsentosNaoTributaveis;
 class CadastroRendPJ;
+class CadastroRendaVariavel;
 class CadastroRendTribExclusiva;
 class CadastroRendimentosPFExterior;
 class ITotaisDemonstrativos;
@@ -17,8 +18,8 @@ class ITotaisDemonstrativos;
 // The registers through which a declaration reaches its fichas. The factory
 // builds them once and hands them to the store, which gives them to every
 // declaration object it builds; nobody here owns them. The special
-// demonstratives' registers join this list when they are built; until then
-// their amounts reach the calculation through `demonstrativos`.
+// demonstratives' registers join this list as they are built; their amounts
+// reach the calculation through `demonstrativos`.
 struct CadastrosDeclaracao {
     CadastroContribuintes* contribuintes = nullptr;
     CadastroConjuges* conjuges = nullptr;
@@ -26,6 +27,7 @@ struct CadastrosDeclaracao {
     CadastroBens* bens = nullptr;
     CadastroDividas* dividas = nullptr;
     CadastroRendPJ* rendPJ = nullptr;
+    CadastroRendaVariavel* rendaVariavel = nullptr;
     ITotaisDemonstrativos* demonstrativos = nullptr;
     // Full model only.
     CadastroDependentes* dependentes = nullptr;

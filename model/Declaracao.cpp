@@ -6,6 +6,7 @@
 #include "CadastroDividas.h"
 #include "CadastroInventariantes.h"
 #include "CadastroRendPJ.h"
+#include "CadastroRendaVariavel.h"
 #include "ClasseNumeroRecibo.h"
 #include "Conjuge.h"
 #include "ITotaisDemonstrativos.h"
@@ -118,7 +119,8 @@ void Declaracao::verificarPendencias(ListaPendencias& lista)
         cadastros_.dividas->verificarPendencias(id, lista);
     if (cadastros_.rendPJ)
         cadastros_.rendPJ->verificarPendencias(id, lista);
-    // Then the variable income, once it exists.
+    if (cadastros_.rendaVariavel)
+        cadastros_.rendaVariavel->verificarPendencias(id, lista);
 }
 
 void Declaracao::limparFichas()
@@ -134,6 +136,8 @@ void Declaracao::limparFichas()
         cadastros_.bens->limpar(id);
     if (cadastros_.dividas)
         cadastros_.dividas->limpar(id);
+    if (cadastros_.rendaVariavel)
+        cadastros_.rendaVariavel->limpar(id);
 }
 
 void Declaracao::carregarFichas()
@@ -151,6 +155,8 @@ void Declaracao::carregarFichas()
         cadastros_.dividas->carregar(id);
     if (cadastros_.rendPJ)
         cadastros_.rendPJ->carregar(id);
+    if (cadastros_.rendaVariavel)
+        cadastros_.rendaVariavel->carregar(id);
 }
 
 // --- Tax calculation -------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "GrafoVAXO.h"
 
 #include "core/TIni.h"
-#include "model/TotaisDemonstrativosVazios.h"
+#include "model/TotaisDemonstrativos.h"
 #include "tables/RepositorioTabelasArquivo.h"
 
 std::shared_ptr<IFachadaVAXO> FabricaVAXO::getFachada()
@@ -39,9 +39,10 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados,
     g->repositorioRendIsentos = std::make_unique<RepositorioRendIsentosNaoTributaveisXML>(store);
     g->repositorioRendTribExclusiva = std::make_unique<RepositorioRendTribExclusivaXML>(store);
 
-    // The special demonstratives take this place when they are built; until
-    // then their amounts are zero.
-    g->demonstrativos = std::make_unique<TotaisDemonstrativosVazios>();
+    // The special demonstratives' amounts, read from their registers.
+    g->repositorioRendaVariavel = std::make_unique<RepositorioRendaVariavelXML>(store);
+    g->rendaVariavel = std::make_unique<CadastroRendaVariavel>(*g->repositorioRendaVariavel);
+    g->demonstrativos = std::make_unique<TotaisDemonstrativos>(*g->rendaVariavel);
 
     g->contribuintes = std::make_unique<CadastroContribuintes>(*g->repositorioContribuinte);
     g->conjuges = std::make_unique<CadastroConjuges>(*g->repositorioConjuge);
@@ -64,6 +65,7 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados,
     cadastros.bens = g->bens.get();
     cadastros.dividas = g->dividas.get();
     cadastros.rendPJ = g->rendPJ.get();
+    cadastros.rendaVariavel = g->rendaVariavel.get();
     cadastros.demonstrativos = g->demonstrativos.get();
     cadastros.dependentes = g->dependentes.get();
     cadastros.rendimentosPFExterior = g->rendimentosPFExterior.get();

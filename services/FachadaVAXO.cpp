@@ -392,6 +392,16 @@ bool FachadaVAXO::possuiValoresRendimentosPFExterior(const IdDeclaracao& id)
     return g_->rendimentosPFExterior->possuiValores(id);
 }
 
+ColecaoRendaVariavel& FachadaVAXO::recuperarRendaVariavel(const IdDeclaracao& id)
+{
+    return g_->rendaVariavel->getMeses(id);
+}
+
+void FachadaVAXO::salvarRendaVariavel(const IdDeclaracao& id)
+{
+    g_->rendaVariavel->gravar(id);
+}
+
 Conjuge& FachadaVAXO::recuperarConjuge(const IdDeclaracao& id)
 {
     return g_->conjuges->recuperar(id);

@@ -89,6 +89,9 @@ public:
     double totalCarneLince(const IdDeclaracao& id) override;
     void salvarRendimentosPFExterior(const IdDeclaracao& id) override;
     bool possuiValoresRendimentosPFExterior(const IdDeclaracao& id) override;
+    ColecaoRendaVariavel& recuperarRendaVariavel(const IdDeclaracao& id) override;
+    void salvarRendaVariavel(const IdDeclaracao& id) override;
+
     Conjuge& recuperarConjuge(const IdDeclaracao& id) override;
     double getTotalConjuge(const IdDeclaracao& id) override;
     void salvarConjuge(const IdDeclaracao& id) override;

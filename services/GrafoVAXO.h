@@ -9,6 +9,7 @@
 #include "model/CadastroInventariantes.h"
 #include "model/CadastroPagamentos.h"
 #include "model/CadastroRendImpostoPago.h"
+#include "model/CadastroRendaVariavel.h"
 #include "model/CadastroRendIsentosNaoTributaveis.h"
 #include "model/CadastroRendPJ.h"
 #include "model/CadastroRendTribExclusiva.h"
@@ -22,6 +23,7 @@
 #include "store/RepositorioInventarianteXML.h"
 #include "store/RepositorioPagamentoXML.h"
 #include "store/RepositorioRendImpostoPagoXML.h"
+#include "store/RepositorioRendaVariavelXML.h"
 #include "store/RepositorioRendIsentosNaoTributaveisXML.h"
 #include "store/RepositorioRendPJXML.h"
 #include "store/RepositorioRendTribExclusivaXML.h"
@@ -48,6 +50,7 @@ struct GrafoVAXO {
     std::unique_ptr<RepositorioBemXML> repositorioBem;
     std::unique_ptr<RepositorioDividaXML> repositorioDivida;
     std::unique_ptr<RepositorioRendImpostoPagoXML> repositorioRendImpostoPago;
+    std::unique_ptr<RepositorioRendaVariavelXML> repositorioRendaVariavel;
     std::unique_ptr<RepositorioRendimentoPFExteriorXML> repositorioRendimentoPFExterior;
     std::unique_ptr<RepositorioPagamentoXML> repositorioPagamento;
     std::unique_ptr<RepositorioRendIsentosNaoTributaveisXML> repositorioRendIsentos;
@@ -62,6 +65,7 @@ struct GrafoVAXO {
     std::unique_ptr<CadastroBens> bens;
     std::unique_ptr<CadastroDividas> dividas;
     std::unique_ptr<CadastroRendImpostoPago> rendImpostoPago;
+    std::unique_ptr<CadastroRendaVariavel> rendaVariavel;
     std::unique_ptr<CadastroRendimentosPFExterior> rendimentosPFExterior;
     std::unique_ptr<CadastroPagamentos> pagamentos;
     std::unique_ptr<CadastroRendIsentosNaoTributaveis> rendIsentos;

@@ -22,6 +22,7 @@ class ColecaoDividas;
 class ColecaoPagamentos;
 class ColecaoRendPJ;
 class ColecaoRendimentosPF;
+class ColecaoRendaVariavel;
 class Conjuge;
 class Contribuinte;
 class Declaracao;
@@ -138,6 +139,10 @@ public:
     virtual double totalCarneLince(const IdDeclaracao& id) = 0;
     virtual void salvarRendimentosPFExterior(const IdDeclaracao& id) = 0;
     virtual bool possuiValoresRendimentosPFExterior(const IdDeclaracao& id) = 0;
+
+    // Variable income: the twelve months.
+    virtual ColecaoRendaVariavel& recuperarRendaVariavel(const IdDeclaracao& id) = 0;
+    virtual void salvarRendaVariavel(const IdDeclaracao& id) = 0;
 
     // Spouse.
     virtual Conjuge& recuperarConjuge(const IdDeclaracao& id) = 0;

@@ -1,0 +1,24 @@
+#include "FabricaBemMovelGanhoCapital.h"
+
+#include "AtributosXML.h"
+#include "FabricaBemGanhoCapital.h"
+#include "FabricaColecaoXML.h"
+
+std::unique_ptr<BemMovelGanhoCapital> FabricaBemMovelGanhoCapital::ler(const QDomElement& e)
+{
+    auto item = std::make_unique<BemMovelGanhoCapital>();
+    BemMovelGanhoCapital& bem = *item;
+    FabricaBemGanhoCapital::lerComuns(e, bem);
+    FabricaBemGanhoCapital::lerComumImovelMovel(e, bem);
+
+    return item;
+}
+
+QDomElement FabricaBemMovelGanhoCapital::escrever(const BemMovelGanhoCapital& bem, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, FabricaBemGanhoCapital::kElemento);
+    FabricaBemGanhoCapital::escreverComuns(bem, e, documento, ns);
+    FabricaBemGanhoCapital::escreverComumImovelMovel(bem, e);
+
+    return e;
+}

@@ -1,0 +1,27 @@
+#include "FabricaCalculoPrazoGanhoCapital.h"
+
+#include "AtributosXML.h"
+
+CalculoPrazoGanhoCapital FabricaCalculoPrazoGanhoCapital::ler(const QDomElement& e)
+{
+    CalculoPrazoGanhoCapital item;
+    item.setMesRecebimento(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("MesRecebimento"), item.getMesRecebimento())));
+    item.setRecebido(AtributosXML::valor(e, QStringLiteral("Recebido"), item.getRecebido()));
+    item.setPercentDiferimento(AtributosXML::valor(e, QStringLiteral("PercentDiferimento"), item.getPercentDiferimento()));
+    item.setGanhoCapital(AtributosXML::valor(e, QStringLiteral("GanhoCapital"), item.getGanhoCapital()));
+    item.setImpostoDevido(AtributosXML::valor(e, QStringLiteral("ImpostoDevido"), item.getImpostoDevido()));
+    item.setImpostoPago(AtributosXML::valor(e, QStringLiteral("ImpostoPago"), item.getImpostoPago()));
+    return item;
+}
+
+QDomElement FabricaCalculoPrazoGanhoCapital::escrever(const CalculoPrazoGanhoCapital& item, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setInteiro(e, QStringLiteral("MesRecebimento"), item.getMesRecebimento());
+    AtributosXML::setValor(e, QStringLiteral("Recebido"), item.getRecebido());
+    AtributosXML::setValor(e, QStringLiteral("PercentDiferimento"), item.getPercentDiferimento());
+    AtributosXML::setValor(e, QStringLiteral("GanhoCapital"), item.getGanhoCapital());
+    AtributosXML::setValor(e, QStringLiteral("ImpostoDevido"), item.getImpostoDevido());
+    AtributosXML::setValor(e, QStringLiteral("ImpostoPago"), item.getImpostoPago());
+    return e;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/ColecaoRendaVariavel.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// The twelve months as the "RendaVariaveis" container of the declaration
+// document.
+class FabricaColecaoRendaVariavel {
+public:
+    static inline const QString kElemento = QStringLiteral("RendaVariaveis");
+
+    // Only the "RendaVariavel" children count; the months follow the rules
+    // of the collection (first record of each month, the missing ones zero).
+    static ColecaoRendaVariavel ler(const QDomElement& e);
+    static QDomElement escrever(const ColecaoRendaVariavel& meses, QDomDocument& documento, const QString& ns);
+};

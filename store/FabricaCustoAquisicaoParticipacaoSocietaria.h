@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/CustoAquisicaoParticipacaoSocietaria.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// The acquisition cost of a kind of share as the element "CAPS", and back.
+class FabricaCustoAquisicaoParticipacaoSocietaria {
+public:
+    static inline const QString kElemento = QStringLiteral("CAPS");
+
+    // A missing or unreadable attribute leaves the field at its initial value.
+    static CustoAquisicaoParticipacaoSocietaria ler(const QDomElement& elemento);
+    static QDomElement escrever(const CustoAquisicaoParticipacaoSocietaria& item, QDomDocument& documento, const QString& ns);
+};

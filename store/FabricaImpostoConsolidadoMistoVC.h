@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/ImpostoConsolidadoMistoVC.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// A consolidated-tax entry of a mixed item as the element "ICMVC", and back.
+class FabricaImpostoConsolidadoMistoVC {
+public:
+    static inline const QString kElemento = QStringLiteral("ICMVC");
+
+    // A missing or unreadable attribute leaves the field at its initial value.
+    static ImpostoConsolidadoMistoVC ler(const QDomElement& elemento);
+    static QDomElement escrever(const ImpostoConsolidadoMistoVC& item, QDomDocument& documento, const QString& ns);
+};

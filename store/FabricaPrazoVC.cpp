@@ -1,0 +1,33 @@
+#include "FabricaPrazoVC.h"
+
+#include "AtributosXML.h"
+
+PrazoVC FabricaPrazoVC::ler(const QDomElement& e)
+{
+    PrazoVC item;
+    item.setDataRecebimentoParcela(AtributosXML::data(e, QStringLiteral("DataRecebimentoParcela"), item.getDataRecebimentoParcela()));
+    item.setNumeroOrdem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("NumeroOrdem"), item.getNumeroOrdem())));
+    item.setRecebidoParcela(AtributosXML::valor(e, QStringLiteral("RecebidoParcela"), item.getRecebidoParcela()));
+    item.setCustoParcela(AtributosXML::valor(e, QStringLiteral("CustoParcela"), item.getCustoParcela()));
+    item.setGanhoCapital1Parcela(AtributosXML::valor(e, QStringLiteral("GanhoCapital1Parcela"), item.getGanhoCapital1Parcela()));
+    item.setReducaoParcela(AtributosXML::valor(e, QStringLiteral("ReducaoParcela"), item.getReducaoParcela()));
+    item.setGanhoCapital2Parcela(AtributosXML::valor(e, QStringLiteral("GanhoCapital2Parcela"), item.getGanhoCapital2Parcela()));
+    item.setImpostoDevidoParcela(AtributosXML::valor(e, QStringLiteral("ImpostoDevidoParcela"), item.getImpostoDevidoParcela()));
+    item.setImpostoPagoParcela(AtributosXML::valor(e, QStringLiteral("ImpostoPagoParcela"), item.getImpostoPagoParcela()));
+    return item;
+}
+
+QDomElement FabricaPrazoVC::escrever(const PrazoVC& item, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setData(e, QStringLiteral("DataRecebimentoParcela"), item.getDataRecebimentoParcela());
+    AtributosXML::setInteiro(e, QStringLiteral("NumeroOrdem"), item.getNumeroOrdem());
+    AtributosXML::setValor(e, QStringLiteral("RecebidoParcela"), item.getRecebidoParcela());
+    AtributosXML::setValor(e, QStringLiteral("CustoParcela"), item.getCustoParcela());
+    AtributosXML::setValor(e, QStringLiteral("GanhoCapital1Parcela"), item.getGanhoCapital1Parcela());
+    AtributosXML::setValor(e, QStringLiteral("ReducaoParcela"), item.getReducaoParcela());
+    AtributosXML::setValor(e, QStringLiteral("GanhoCapital2Parcela"), item.getGanhoCapital2Parcela());
+    AtributosXML::setValor(e, QStringLiteral("ImpostoDevidoParcela"), item.getImpostoDevidoParcela());
+    AtributosXML::setValor(e, QStringLiteral("ImpostoPagoParcela"), item.getImpostoPagoParcela());
+    return e;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/ReducaoImovelGanhoCapital.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// A reduction line of a property as the element "Reducao", and back.
+class FabricaReducaoImovelGanhoCapital {
+public:
+    static inline const QString kElemento = QStringLiteral("Reducao");
+
+    // A missing or unreadable attribute leaves the field at its initial value.
+    static ReducaoImovelGanhoCapital ler(const QDomElement& elemento);
+    static QDomElement escrever(const ReducaoImovelGanhoCapital& item, QDomDocument& documento, const QString& ns);
+};

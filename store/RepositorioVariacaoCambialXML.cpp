@@ -1,0 +1,151 @@
+#include "RepositorioVariacaoCambialXML.h"
+
+#include "DocumentoXML.h"
+#include "FabricaColecaoVariacaoCambial.h"
+#include "FabricaTransportesVariacaoCambial.h"
+#include "FabricaVariacaoCambial.h"
+
+#include "core/Excecao.h"
+
+namespace {
+
+const QString kRaiz = QStringLiteral("VariacaoCambial");
+
+} // namespace
+
+QString RepositorioVariacaoCambialXML::elementoLista(int tipo)
+{
+    switch (tipo) {
+    case VariacaoCambial::kReais: return QStringLiteral("REAIS");
+    case VariacaoCambial::kMEstrangeira: return QStringLiteral("ESTRANGEIRAS");
+    case VariacaoCambial::kMista: return QStringLiteral("MISTAS");
+    case VariacaoCambial::kEspecie: return QStringLiteral("ESPECIES");
+    default: return QString();
+    }
+}
+
+void RepositorioVariacaoCambialXML::reiniciarDocumento()
+{
+    repositorio_.getDocVariacaoCambial().setContent(DocumentoXML::esqueleto(kRaiz, repositorio_.getNamespace()), true);
+}
+
+QDomElement RepositorioVariacaoCambialXML::raiz()
+{
+    if (repositorio_.getDocVariacaoCambial().documentElement().isNull())
+        reiniciarDocumento();
+    return repositorio_.getDocVariacaoCambial().documentElement();
+}
+
+QDomElement RepositorioVariacaoCambialXML::obterLista(int tipo)
+{
+    const QString nome = elementoLista(tipo);
+    if (nome.isEmpty())
+        throw EChamadaInvalida(QStringLiteral("Tipo de Variação Cambial desconhecido"));
+    QDomElement pai = raiz();
+    QDomElement lista = DocumentoXML::filho(pai, nome);
+    if (lista.isNull()) {
+        lista = repositorio_.getDocVariacaoCambial().createElementNS(repositorio_.getNamespace(), nome);
+        pai.appendChild(lista);
+    }
+    return lista;
+}
+
+std::unique_ptr<ColecaoVariacaoCambial> RepositorioVariacaoCambialXML::recuperar(const IdDeclaracao& id, int tipo)
+{
+    try {
+        repositorio_.abrirDeclaracao(id);
+        return FabricaColecaoVariacaoCambial::ler(obterLista(tipo), tipo);
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro recuperando Variação Cambial"));
+    }
+}
+
+void RepositorioVariacaoCambialXML::incluir(const IdDeclaracao& id, int tipo, const VariacaoCambial& item)
+{
+    try {
+        // The item goes into the document of the declaration it is for,
+        // never into whichever happens to be open.
+        repositorio_.abrirDeclaracao(id);
+        QDomDocument& documento = repositorio_.getDocVariacaoCambial();
+        const QDomElement elemento = FabricaVariacaoCambial::escrever(item, tipo, documento, repositorio_.getNamespace());
+        obterLista(tipo).appendChild(elemento);
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro ao Incluir Variação Cambial no repositório"));
+    }
+}
+
+void RepositorioVariacaoCambialXML::salvar(const IdDeclaracao& id)
+{
+    if (!repositorio_.isDeclaracaoAtual(id))
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Salvar Variação Cambial antes de Recuperar Variação Cambial"));
+    repositorio_.salvarArquivoVariacaoCambial();
+}
+
+TransportesVariacaoCambial RepositorioVariacaoCambialXML::recuperarTransportes(const IdDeclaracao& id)
+{
+    try {
+        repositorio_.abrirDeclaracao(id);
+        QDomElement pai = raiz();
+        const QDomElement elemento = DocumentoXML::filho(pai, FabricaTransportesVariacaoCambial::kElemento);
+        if (!elemento.isNull())
+            return FabricaTransportesVariacaoCambial::ler(elemento);
+        pai.insertBefore(repositorio_.getDocVariacaoCambial().createElementNS(
+                             repositorio_.getNamespace(), FabricaTransportesVariacaoCambial::kElemento),
+                         QDomNode());
+        return TransportesVariacaoCambial();
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro recuperando Transportes Variação Cambial"));
+    }
+}
+
+void RepositorioVariacaoCambialXML::atualizarTransportes(const IdDeclaracao& id,
+                                                         const TransportesVariacaoCambial& transportes)
+{
+    if (!repositorio_.isDeclaracaoAtual(id))
+        throw ERepositorioXMLError(QStringLiteral(
+            "Repositório XML - Atualizar Transportes Variação Cambial antes de Recuperar Transportes Variação Cambial"));
+    QDomElement pai = raiz();
+    const QDomElement novo = FabricaTransportesVariacaoCambial::escrever(transportes, repositorio_.getDocVariacaoCambial(),
+                                                                        repositorio_.getNamespace());
+    const QDomElement antigo = DocumentoXML::filho(pai, FabricaTransportesVariacaoCambial::kElemento);
+    if (antigo.isNull())
+        pai.insertBefore(novo, QDomNode());
+    else
+        pai.replaceChild(novo, antigo);
+    repositorio_.salvarArquivoVariacaoCambial();
+}
+
+void RepositorioVariacaoCambialXML::excluirRepositorio(const IdDeclaracao& id)
+{
+    if (!repositorio_.isDeclaracaoAtual(id))
+        throw ERepositorioXMLError(QStringLiteral(
+            "Repositório XML - Excluir Repositório Variação Cambial antes de Recuperar Repositório Variação Cambial"));
+    reiniciarDocumento();
+}
+
+bool RepositorioVariacaoCambialXML::possuiDados(const IdDeclaracao& id)
+{
+    try {
+        repositorio_.abrirDeclaracao(id);
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro recuperando Variação Cambial"));
+    }
+    const QDomElement pai = raiz();
+    for (int tipo = VariacaoCambial::kReais; tipo <= VariacaoCambial::kEspecie; ++tipo) {
+        const QDomElement lista = DocumentoXML::filho(pai, elementoLista(tipo));
+        for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
+            if (nome == FabricaVariacaoCambial::kElemento)
+                return true;
+        }
+    }
+    return false;
+}
