@@ -8,9 +8,7 @@
 #include "core/TClasseStr.h"
 #include "core/TIni.h"
 #include "core/TMsgErro.h"
-#include "delivery/DocumentoTXT.h"
 #include "delivery/GeradorTXT.h"
-#include "delivery/HashAdaptor.h"
 #include "delivery/ImportadorTXT.h"
 #include "delivery/LeiautesTXT.h"
 #include "delivery/RepositorioDeclaracaoCentralTXT.h"
@@ -23,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QSet>
 
 namespace {
 
@@ -70,26 +67,6 @@ QJsonObject identidadeJson(const IdDeclaracao& id)
             {QStringLiteral("retificadora"), id.getRetificadora() == kFlagSim},
             {QStringLiteral("completa"), id.isCompleta()}};
 }
-
-// The file hash of a delivery file as the writer computed it: the chain of
-// the lines after the header up to the trailer, the receipt part left out.
-QString hashDasLinhas(const QStringList& linhas)
-{
-    std::uint32_t estado = 0;
-    for (qsizetype i = 1; i < linhas.size(); ++i) {
-        estado = HashAdaptor::crcContinuado(linhas[i], estado);
-        if (linhas[i].startsWith(u"T9"))
-            break;
-    }
-    return HashAdaptor::formatarControle(estado);
-}
-
-class DocumentoSoLinhas : public DocumentoTXT {
-public:
-    using DocumentoTXT::DocumentoTXT;
-    QStringList gerarLinhas(const ListaRegistrosTXT&) const override { return {}; }
-    ListaRegistrosTXT lerRegistros(const QStringList&, int, const QString&) const override { return {}; }
-};
 
 } // namespace
 
@@ -168,18 +145,12 @@ int ComandosEntrega::validar(const QStringList& argumentos)
     RepositorioDeclaracaoCentralTXT repositorio(fachada_, LeiautesTXT::kFamiliaDeclaracao, arquivo);
     const IdDeclaracaoPtr id = repositorio.lerIdentificacao();
     const bool copia = QFileInfo(arquivo).suffix().compare(QStringLiteral("DBK"), Qt::CaseInsensitive) == 0;
-    // Line controls and header checks; on a backup copy, whose lines keep
-    // their accents, the controls cover the normalised text all the same.
+    // Line controls and header checks, then every record parsed as a restore
+    // parses it; on a backup copy, whose lines keep their accents, the
+    // controls cover the normalised text all the same.
     repositorio.validarArquivo();
-    DocumentoSoLinhas documento(LeiautesTXT::kFamiliaDeclaracao, arquivo);
-    documento.ler();
-    QSet<QString> tipos;
-    for (const QString& linha : documento.getLinhas())
-        tipos.insert(linha.left(2));
-    tipos.remove(QStringLiteral("VA"));
-    for (const QString& tipo : tipos)
-        repositorio.registrosDoTipo(tipo);
-    if (!copia && repositorio.getHash() != hashDasLinhas(documento.getLinhas()))
+    repositorio.verificarRegistros();
+    if (!copia && repositorio.getHash() != repositorio.calcularHash())
         return saida_.recusa(QStringLiteral("Arquivo danificado: o número de controle do arquivo (%1) não confere "
                                             "com o conteúdo das linhas.")
                                  .arg(repositorio.getHash()));

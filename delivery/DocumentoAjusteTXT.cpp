@@ -164,11 +164,15 @@ void DocumentoAjusteTXT::verificarLinhas() const
     const QStringList& linhas = getLinhas();
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
-        const bool valida = linha.size() > kTamanhoControle
-            && linha.right(kTamanhoControle) == HashAdaptor::crcTexto(linha.left(linha.size() - kTamanhoControle));
-        if (!valida)
+        if (!controleDaLinhaConfere(linha))
             throw EInvalido(QStringLiteral("Registro ") + linha.left(2) + QStringLiteral(" inválido no arquivo."));
     }
+}
+
+bool DocumentoAjusteTXT::controleDaLinhaConfere(const QString& linha)
+{
+    return linha.size() > kTamanhoControle
+        && linha.right(kTamanhoControle) == HashAdaptor::crcTexto(linha.left(linha.size() - kTamanhoControle));
 }
 
 std::unique_ptr<TRegistroVAXOTXT> DocumentoAjusteTXT::lerHeader() const

@@ -46,6 +46,10 @@ public:
     std::unique_ptr<TRegistroVAXOTXT> lerHeader() const;
     const TRegistroVAXOTXT& getTrailer() const { return *trailer_; }
 
+    // True when the line's last ten characters are the control of the
+    // characters before them, as the line stands.
+    static bool controleDaLinhaConfere(const QString& linha);
+
     // The prefix the header control covers: the first eight characters of
     // the file's name (without folder) followed by its extension with the
     // dot, in upper case.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kTamanhoControle = 10;
-
 const QString kTipoHeader = QStringLiteral("VA");
 const QString kTipoTrailer = QStringLiteral("T9");
 
@@ -32,16 +30,6 @@ private:
     IFachadaVAXO& fachada_;
 };
 
-bool cpfDeOnzeDigitos(const QString& cpf)
-{
-    if (cpf.size() != 11)
-        return false;
-    for (const QChar c : cpf)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 bool tipoVariacaoCambial(const QString& tipo)
 {
     return tipo.size() == 2 && tipo.at(0) == u'7' && tipo.at(1) >= u'0' && tipo.at(1) <= u'8';
@@ -51,9 +39,7 @@ bool tipoVariacaoCambial(const QString& tipo)
 // last ten characters against the control of the rest.
 void verificarLinhaVariacaoCambial(const QString& linha)
 {
-    const bool valida = linha.size() > kTamanhoControle
-        && linha.right(kTamanhoControle) == HashAdaptor::crcTexto(linha.left(linha.size() - kTamanhoControle));
-    if (!valida)
+    if (!DocumentoAjusteTXT::controleDaLinhaConfere(linha))
         throw EInvalido(QStringLiteral("Número de controle inválido no registro ") + linha.left(2));
 }
 
@@ -149,7 +135,7 @@ IdDeclaracaoPtr RepositorioDeclaracaoCentralTXT::identidadeDoHeader(bool anterio
     const QString cpf = header->campo(QStringLiteral("NR_CPF")).getTexto();
     // The CPF names the declaration's files in the store: nothing but eleven
     // digits goes on.
-    if (!cpfDeOnzeDigitos(cpf))
+    if (!IdDeclaracao::identificadorSeguro(cpf))
         throw EInvalido(QStringLiteral("Arquivo não é declaração VAXO.\rOperação cancelada."));
     auto id = std::make_shared<IdDeclaracao>();
     id->setIdDeclaracao(cpf);
@@ -195,14 +181,9 @@ void RepositorioDeclaracaoCentralTXT::validarRecibo(const IdDeclaracao& id)
     documento_->verificarRecibo(id);
 }
 
-void RepositorioDeclaracaoCentralTXT::recuperar(const IdDeclaracao& id)
+QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::verificarRegistros()
 {
     garantirLido();
-    documento_->verificarHeader(id, true);
-
-    // Every line up to the trailer is parsed, and its control checked, before
-    // the declaration is touched: a damaged file changes nothing. The receipt
-    // part after the trailer does not belong to the declaration.
     QHash<QString, QStringList> linhasPorTipo;
     const QStringList& linhas = documento_->getLinhas();
     for (qsizetype i = 1; i < linhas.size(); ++i) {
@@ -219,6 +200,15 @@ void RepositorioDeclaracaoCentralTXT::recuperar(const IdDeclaracao& id)
         if (tipo == kTipoTrailer)
             break;
     }
+    return linhasPorTipo;
+}
+
+void RepositorioDeclaracaoCentralTXT::recuperar(const IdDeclaracao& id)
+{
+    garantirLido();
+    documento_->verificarHeader(id, true);
+    // Before the declaration is touched: a damaged file changes nothing.
+    const QHash<QString, QStringList> linhasPorTipo = verificarRegistros();
 
     const int familia = documento_->getFamilia();
     DocumentoAjusteTXT* documento = documento_.get();

@@ -5,7 +5,9 @@
 
 #include "model/IdDeclaracao.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Declaracao;
@@ -31,6 +33,10 @@ public:
     IdDeclaracaoPtr lerIdentificacaoAnterior();
     void validarArquivo();
     void validarRecibo(const IdDeclaracao& id);
+    // Every line after the header up to the trailer parsed by its type's
+    // layout, with its control checked; the lines by type. The receipt part
+    // after the trailer does not belong to the declaration.
+    QHash<QString, QStringList> verificarRegistros();
     // Every line is parsed and its control checked before the first ficha
     // of the declaration is touched.
     void recuperar(const IdDeclaracao& id);
