@@ -9,10 +9,11 @@
 #include "core/ServicoMensagensConsole.h"
 #include "core/TIni.h"
 #include "core/TMsgErro.h"
+#include "model/CadastrosDeclaracao.h"
 #include "model/Declaracao.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
-#include "services/AtividadeRuralConversaoVazia.h"
+#include "model/ITotaisDemonstrativos.h"
 #include "services/Conversao.h"
 #include "services/FabricaVAXO.h"
 #include "tables/ElementoTabelaComposite.h"
@@ -186,6 +187,32 @@ QList<CampoResumo> resumoSimplificada(DeclaracaoSimplificada& d, int maximoQuota
     };
 }
 
+// The special demonstratives' amounts that enter the declaration, both
+// models: the summary records carry only some of them, and the simplified
+// model takes them as transports.
+QList<CampoResumo> resumoDemonstrativos(Declaracao& d)
+{
+    ITotaisDemonstrativos* t = d.getCadastros().demonstrativos;
+    if (!t)
+        return {};
+    const IdDeclaracao& id = *d.getIdDeclaracao();
+    return {
+        {"AR_RESTRIB_BRASIL", t->resultadoTributavelAtividadeRuralBrasil(id)},
+        {"AR_RESTRIB_EXTERIOR", t->resultadoTributavelAtividadeRuralExterior(id)},
+        {"AR_NAOTRIB", t->isentoAtividadeRuralTitular(id) + t->isentoAtividadeRuralDependentes(id)},
+        {"GC_ISENTO", t->ganhosCapitalPequenoValor(id) + t->ganhosCapitalUnicoImovel(id) + t->ganhosCapitalReducao(id)},
+        {"GC_EXCLUSIVO", t->ganhosCapitalExclusivo(id)},
+        {"GC_IMPOSTOPAGO", t->ganhosCapitalImpostoPago(id)},
+        {"VC_ISENTO", t->variacaoCambialIsento(id)},
+        {"VC_EXCLUSIVOBENS", t->variacaoCambialExclusivoBens(id)},
+        {"VC_EXCLUSIVOESPECIE", t->variacaoCambialExclusivoEspecie(id)},
+        {"VC_IMPOSTOBENS", t->variacaoCambialImpostoPagoBens(id)},
+        {"VC_IMPOSTOESPECIE", t->variacaoCambialImpostoEspecie(id)},
+        {"RV_GANHOS", t->rendaVariavelGanhosLiquidos(id)},
+        {"RV_IMPOSTOPAGO", t->rendaVariavelImpostoPago(id)},
+    };
+}
+
 // The caption of each value in the readable summary, grouped as the summary
 // screens group them.
 struct SecaoResumo {
@@ -271,6 +298,26 @@ const QList<SecaoResumo>& secoesSimplificada()
           {"VR_CONJUGE", QStringLiteral("Total do cônjuge")}}},
     };
     return secoes;
+}
+
+const SecaoResumo& secaoDemonstrativos()
+{
+    static const SecaoResumo secao = {
+        QStringLiteral("DEMONSTRATIVOS"),
+        {{"AR_RESTRIB_BRASIL", QStringLiteral("Atividade rural - resultado tributável - Brasil")},
+         {"AR_RESTRIB_EXTERIOR", QStringLiteral("Atividade rural - resultado tributável - Exterior")},
+         {"AR_NAOTRIB", QStringLiteral("Atividade rural - resultado não-tributável")},
+         {"GC_ISENTO", QStringLiteral("Ganhos de capital - parcela isenta")},
+         {"GC_EXCLUSIVO", QStringLiteral("Ganhos de capital - tributação exclusiva")},
+         {"GC_IMPOSTOPAGO", QStringLiteral("Ganhos de capital - imposto pago")},
+         {"VC_ISENTO", QStringLiteral("Moeda estrangeira - parcela isenta")},
+         {"VC_EXCLUSIVOBENS", QStringLiteral("Moeda estrangeira - bens e aplicações")},
+         {"VC_EXCLUSIVOESPECIE", QStringLiteral("Moeda estrangeira - moeda em espécie")},
+         {"VC_IMPOSTOBENS", QStringLiteral("Moeda estrangeira - imposto pago - bens e aplicações")},
+         {"VC_IMPOSTOESPECIE", QStringLiteral("Moeda estrangeira - imposto - moeda em espécie")},
+         {"RV_GANHOS", QStringLiteral("Renda variável - ganhos líquidos")},
+         {"RV_IMPOSTOPAGO", QStringLiteral("Renda variável - imposto pago")}}};
+    return secao;
 }
 
 bool ehContagem(const char* chave)
@@ -607,6 +654,7 @@ int Cli::comandoResumo(const QStringList& argumentos)
         campos = resumoCompleta(*completa, maximo);
     else if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(&declaracao))
         campos = resumoSimplificada(*simplificada, maximo);
+    campos += resumoDemonstrativos(declaracao);
     const bool ehCompleta = id->isCompleta();
 
     if (saida_->json()) {
@@ -631,7 +679,9 @@ int Cli::comandoResumo(const QStringList& argumentos)
     saida_->texto(QStringLiteral("Resumo da Declaração %1 - CPF %2 - %3")
                       .arg(ehCompleta ? QStringLiteral("Completa") : QStringLiteral("Simplificada"),
                            id->getCPFFormatado(), id->getNome()));
-    for (const SecaoResumo& secao : ehCompleta ? secoesCompleta() : secoesSimplificada()) {
+    QList<SecaoResumo> secoes = ehCompleta ? secoesCompleta() : secoesSimplificada();
+    secoes << secaoDemonstrativos();
+    for (const SecaoResumo& secao : secoes) {
         saida_->texto(QString());
         saida_->texto(secao.titulo);
         for (const auto& [chave, rotulo] : secao.linhas) {
@@ -674,10 +724,7 @@ int Cli::comandoConverter(const QStringList& argumentos)
             return ServicoMensagensConsole::respostaCautelosa(botoes);
         }));
 
-    // The rural-activity results join when their demonstrative is built;
-    // until then a declaration has no rural loss.
-    AtividadeRuralConversaoVazia atividadeRural;
-    Conversao conversao(fachada(), atividadeRural);
+    Conversao conversao(fachada(), fachada().atividadeRuralConversao());
     QString motivo;
     if (!conversao.podeConverter(id.get(), &motivo))
         return saida_->recusaMostrada(motivo);

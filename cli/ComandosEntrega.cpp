@@ -14,7 +14,6 @@
 #include "delivery/RepositorioDeclaracaoCentralTXT.h"
 #include "model/Declaracao.h"
 #include "model/Pendencia.h"
-#include "services/AtividadeRuralConversaoVazia.h"
 #include "services/Conversao.h"
 #include "services/IFachadaVAXO.h"
 
@@ -99,8 +98,7 @@ int ComandosEntrega::gravar(const QStringList& argumentos)
     if (id->isCompleta() && id->getRetificadora() != kFlagSim) {
         TMsgErro::definirServico(std::make_shared<ServicoMensagensConsole>(
             [](const QString&, Botoes botoes) { return ServicoMensagensConsole::respostaCautelosa(botoes); }));
-        AtividadeRuralConversaoVazia atividadeRural;
-        Conversao(fachada_, atividadeRural).simplificadaMaisFavoravel(id.get());
+        Conversao(fachada_, fachada_.atividadeRuralConversao()).simplificadaMaisFavoravel(id.get());
     }
 
     // The quotas held within 1 and the most the balance allows, as the quota

@@ -3,7 +3,11 @@
 // back from them (reading, further down).
 #include "FabricaDeclaracaoCentralTXT.h"
 
+#include "FabricaAtividadeRuralTXT.h"
+#include "FabricaGanhoCapital.h"
+#include "ImportadorVariacaoCambial.h"
 #include "LeiautesTXT.h"
+#include "RegistroPreenchido.h"
 #include "TRegistroVAXOTXT.h"
 
 #include "core/EInvalido.h"
@@ -58,51 +62,12 @@ const std::array<QString, GanhosLiquidosPerdas::kQuantidadeMercados> kMercadosRe
 };
 
 // A record of the declaration file with the declarant's CPF.
-class Registro {
+class Registro : public RegistroPreenchido {
 public:
     Registro(const QString& tipo, bool opcional, const Declaracao& declaracao)
-        : registro_(std::make_unique<TRegistroVAXOTXT>(kFamilia, tipo, opcional))
+        : RegistroPreenchido(std::make_unique<TRegistroVAXOTXT>(kFamilia, tipo, opcional), declaracao.getCPF())
     {
-        texto(QStringLiteral("NR_CPF"), declaracao.getCPF());
     }
-
-    TCampoTXT& campo(const QString& nome) { return registro_->campo(nome); }
-
-    Registro& texto(const QString& nome, const QString& valor)
-    {
-        campo(nome).setTexto(valor);
-        return *this;
-    }
-    Registro& decimal(const QString& nome, double valor)
-    {
-        campo(nome).setDecimal(valor);
-        return *this;
-    }
-    Registro& inteiro(const QString& nome, int valor)
-    {
-        campo(nome).setInteiro(valor);
-        return *this;
-    }
-    Registro& booleano(const QString& nome, bool valor)
-    {
-        campo(nome).setBooleano(valor);
-        return *this;
-    }
-    Registro& data(const QString& nome, const QDate& valor)
-    {
-        campo(nome).setData(valor);
-        return *this;
-    }
-    Registro& simNao(const QString& nome, Flag valor)
-    {
-        campo(nome).setSimNao(valor);
-        return *this;
-    }
-
-    void adicionarA(ListaRegistrosTXT& lista) { lista.push_back(std::move(registro_)); }
-
-private:
-    std::unique_ptr<TRegistroVAXOTXT> registro_;
 };
 
 ListaRegistrosTXT umRegistro(Registro& registro)
@@ -638,11 +603,10 @@ ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistros40(IFachadaVAXO& fa
     return lista;
 }
 
-ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistrosAtividadeRural(IFachadaVAXO&, Declaracao&)
+ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRegistrosAtividadeRural(IFachadaVAXO& fachada,
+                                                                          Declaracao& declaracao)
 {
-    // The rural-activity demonstrative does not exist yet: "50" to "56" join
-    // here, in that order, Brazil before abroad, when it does.
-    return {};
+    return FabricaAtividadeRuralTXT::criarRegistros(fachada.atividadeRural(), identidade(declaracao));
 }
 
 ListaRegistrosTXT FabricaDeclaracaoCentralTXT::criarRecibo(IFachadaVAXO& fachada, Declaracao& declaracao)
@@ -695,6 +659,16 @@ double valor(const TRegistroTXT& registro, const char* campo)
 int inteiro(const TRegistroTXT& registro, const char* campo)
 {
     return registro.campo(QString::fromLatin1(campo)).getInteiro();
+}
+
+// The records of the types from primeiro to ultimo, each type in file order.
+ListaRegistrosTXT registrosDosTipos(const FabricaDeclaracaoCentralTXT::FonteRegistros& fonte, int primeiro, int ultimo)
+{
+    ListaRegistrosTXT registros;
+    for (int tipo = primeiro; tipo <= ultimo; ++tipo)
+        for (auto& registro : fonte(QString::number(tipo)))
+            registros.push_back(std::move(registro));
+    return registros;
 }
 
 // The row of a reference table with that code; a code the table does not
@@ -1109,9 +1083,9 @@ void FabricaDeclaracaoCentralTXT::recuperarDeclaracao(IFachadaVAXO& fachada, con
     }
 
     lerRendaVariavel(fachada, atual, fonte(QStringLiteral("40")));
-    // The rural activity ("50" to "56"), the capital gains ("60" to "67") and
-    // the foreign-currency gains ("70" to "78") plug in here once their
-    // demonstratives exist in the declaration.
+    FabricaAtividadeRuralTXT::recuperar(fachada.atividadeRural(), atual, fonte);
+    FabricaGanhoCapital::recuperar(fachada.ganhosCapital(), atual, registrosDosTipos(fonte, 60, 67));
+    ImportadorVariacaoCambial::importarRegistros(fachada.variacaoCambial(), atual, registrosDosTipos(fonte, 70, 78));
 
     // "18" and "20" hold only what the calculation computes.
     fachada.fecharDeclaracao();
@@ -1168,8 +1142,7 @@ void FabricaDeclaracaoCentralTXT::importarAnterior(IFachadaVAXO& fachada, const 
     }
     fachada.salvarDividas(atual);
 
-    // Last year's rural properties ("50"), rural assets ("54") and livestock
-    // ("53") plug in here once the rural demonstrative exists.
+    FabricaAtividadeRuralTXT::importarAnterior(fachada.atividadeRural(), atual, fonte);
 
     // The kind of dependency is not carried over: its codes may change from
     // one year to the next.

@@ -1,6 +1,8 @@
 #include "RepositorioDeclaracaoCentralTXT.h"
 
 #include "FabricaDeclaracaoCentralTXT.h"
+#include "FabricaGanhoCapital.h"
+#include "FabricaGravacaoVCambial.h"
 #include "HashAdaptor.h"
 #include "LeiautesTXT.h"
 #include "TRegistroVCTXT.h"
@@ -79,8 +81,9 @@ void RepositorioDeclaracaoCentralTXT::montarDocumento(Declaracao& declaracao)
         for (Passo passo : kSimplificada)
             documento_->adicionarRegistros(passo(fachada_, declaracao));
     }
-    // The capital-gains ("60" to "67") and foreign-currency ("70" to "78")
-    // batches join here, before the trailer, when their demonstratives exist.
+    const IdDeclaracao& id = *declaracao.getIdDeclaracao();
+    documento_->adicionarRegistros(FabricaGanhoCapital::criarRegistros(fachada_.ganhosCapital(), id));
+    documento_->adicionarRegistros(FabricaGravacaoVCambial::criarRegistros(fachada_.variacaoCambial(), id));
     documento_->fecharTrailer(declaracao.getCPF());
 }
 

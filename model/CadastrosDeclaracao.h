@@ -1,10 +1,12 @@
 #pragma once
 
+class CadastroAtividadeRural;
 class CadastroBens;
 class CadastroConjuges;
 class CadastroContribuintes;
 class CadastroDependentes;
 class CadastroDividas;
+class CadastroGanhosCapital;
 class CadastroInventariantes;
 class CadastroPagamentos;
 class CadastroRendImpostoPago;
@@ -13,13 +15,13 @@ class CadastroRendPJ;
 class CadastroRendaVariavel;
 class CadastroRendTribExclusiva;
 class CadastroRendimentosPFExterior;
+class CadastroVariacaoCambial;
 class ITotaisDemonstrativos;
 
 // The registers through which a declaration reaches its fichas. The factory
 // builds them once and hands them to the store, which gives them to every
 // declaration object it builds; nobody here owns them. The special
-// demonstratives' registers join this list as they are built; their amounts
-// reach the calculation through `demonstrativos`.
+// demonstratives' amounts reach the calculation through `demonstrativos`.
 struct CadastrosDeclaracao {
     CadastroContribuintes* contribuintes = nullptr;
     CadastroConjuges* conjuges = nullptr;
@@ -28,6 +30,10 @@ struct CadastrosDeclaracao {
     CadastroDividas* dividas = nullptr;
     CadastroRendPJ* rendPJ = nullptr;
     CadastroRendaVariavel* rendaVariavel = nullptr;
+    // Read-only demonstratives, filled by their imports and by a restore.
+    CadastroGanhosCapital* ganhosCapital = nullptr;
+    CadastroVariacaoCambial* variacaoCambial = nullptr;
+    CadastroAtividadeRural* atividadeRural = nullptr;
     ITotaisDemonstrativos* demonstrativos = nullptr;
     // Full model only.
     CadastroDependentes* dependentes = nullptr;

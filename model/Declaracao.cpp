@@ -1,12 +1,15 @@
 #include "Declaracao.h"
 
+#include "CadastroAtividadeRural.h"
 #include "CadastroBens.h"
 #include "CadastroConjuges.h"
 #include "CadastroContribuintes.h"
 #include "CadastroDividas.h"
+#include "CadastroGanhosCapital.h"
 #include "CadastroInventariantes.h"
 #include "CadastroRendPJ.h"
 #include "CadastroRendaVariavel.h"
+#include "CadastroVariacaoCambial.h"
 #include "ClasseNumeroRecibo.h"
 #include "Conjuge.h"
 #include "ITotaisDemonstrativos.h"
@@ -84,7 +87,8 @@ Inventariante* Declaracao::getInventariante() const
 void Declaracao::verificarPendencias(ListaPendencias& lista)
 {
     const IdDeclaracao& id = *id_;
-    // The rural-activity demonstrative's items come first, once it exists.
+    if (cadastros_.atividadeRural)
+        cadastros_.atividadeRural->verificarPendencias(id, lista);
 
     Pendencia::verificar(lista, 0, QStringLiteral("Nome do Contribuinte"), kFichaIdentificacao,
                          [&] { IdDeclaracao::verificarCPF(id.getCPF()); });
@@ -138,6 +142,12 @@ void Declaracao::limparFichas()
         cadastros_.dividas->limpar(id);
     if (cadastros_.rendaVariavel)
         cadastros_.rendaVariavel->limpar(id);
+    if (cadastros_.ganhosCapital)
+        cadastros_.ganhosCapital->excluirDemonstrativo(id);
+    if (cadastros_.variacaoCambial)
+        cadastros_.variacaoCambial->excluirDemonstrativo(id);
+    if (cadastros_.atividadeRural)
+        cadastros_.atividadeRural->limpar(id);
 }
 
 void Declaracao::carregarFichas()
@@ -157,6 +167,12 @@ void Declaracao::carregarFichas()
         cadastros_.rendPJ->carregar(id);
     if (cadastros_.rendaVariavel)
         cadastros_.rendaVariavel->carregar(id);
+    if (cadastros_.ganhosCapital)
+        cadastros_.ganhosCapital->getTransportes(id);
+    if (cadastros_.variacaoCambial)
+        cadastros_.variacaoCambial->getTransportes(id);
+    if (cadastros_.atividadeRural)
+        cadastros_.atividadeRural->carregar(id);
 }
 
 // --- Tax calculation -------------------------------------------------------

@@ -4,9 +4,9 @@
 
 // The amounts that the exempt-income and exclusive-taxation fichas and the
 // tax calculation take from the special demonstratives (rural activity,
-// capital gains, foreign currency, variable income). Until those
-// demonstratives exist the program uses TotaisDemonstrativosVazios, and every
-// amount is zero.
+// capital gains, foreign currency, variable income). TotaisDemonstrativos
+// reads them from the registers; TotaisDemonstrativosVazios answers zero for
+// every amount, for a calculation without demonstratives.
 class ITotaisDemonstrativos {
 public:
     virtual ~ITotaisDemonstrativos() = default;

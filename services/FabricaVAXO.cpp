@@ -42,7 +42,32 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados,
     // The special demonstratives' amounts, read from their registers.
     g->repositorioRendaVariavel = std::make_unique<RepositorioRendaVariavelXML>(store);
     g->rendaVariavel = std::make_unique<CadastroRendaVariavel>(*g->repositorioRendaVariavel);
-    g->demonstrativos = std::make_unique<TotaisDemonstrativos>(*g->rendaVariavel);
+    g->repositorioGanhosCapital = std::make_unique<RepositorioGanhosCapitalXML>(store);
+    g->ganhosCapital = std::make_unique<CadastroGanhosCapital>(*g->repositorioGanhosCapital);
+    g->repositorioVariacaoCambial = std::make_unique<RepositorioVariacaoCambialXML>(store);
+    g->variacaoCambial = std::make_unique<CadastroVariacaoCambial>(*g->repositorioVariacaoCambial);
+    g->repositorioIdentificacaoAR = std::make_unique<RepositorioIdentificacaoARXML>(store);
+    g->repositorioReceitasDespesasAR = std::make_unique<RepositorioReceitasDespesasARXML>(store);
+    g->repositorioReceitasDespesasExteriorAR = std::make_unique<RepositorioReceitasDespesasExteriorARXML>(store);
+    g->repositorioResultadoAR = std::make_unique<RepositorioResultadoARXML>(store);
+    g->repositorioRebanhoAR = std::make_unique<RepositorioRebanhoARXML>(store);
+    g->repositorioBensAR = std::make_unique<RepositorioBensARXML>(store);
+    g->repositorioDividaAR = std::make_unique<RepositorioDividaARXML>(store);
+    g->identificacaoAR = std::make_unique<CadastroIdentificacaoAR>(*g->repositorioIdentificacaoAR);
+    g->receitasDespesasAR = std::make_unique<CadastroReceitasDespesasAR>(*g->repositorioReceitasDespesasAR);
+    g->receitasDespesasExteriorAR =
+        std::make_unique<CadastroReceitasDespesasExteriorAR>(*g->repositorioReceitasDespesasExteriorAR);
+    g->resultadoAR = std::make_unique<CadastroResultadoAR>(*g->repositorioResultadoAR, *g->receitasDespesasAR,
+                                                           *g->receitasDespesasExteriorAR);
+    g->rebanhoAR = std::make_unique<CadastroRebanhoAR>(*g->repositorioRebanhoAR);
+    g->bensAR = std::make_unique<CadastroBensAR>(*g->repositorioBensAR);
+    g->dividasAR = std::make_unique<CadastroDividasAR>(*g->repositorioDividaAR);
+    g->atividadeRural = std::make_unique<CadastroAtividadeRural>(*g->identificacaoAR, *g->receitasDespesasAR,
+                                                                 *g->receitasDespesasExteriorAR, *g->resultadoAR,
+                                                                 *g->rebanhoAR, *g->bensAR, *g->dividasAR);
+    g->atividadeRuralConversao = std::make_unique<AtividadeRuralConversao>(*g->atividadeRural);
+    g->demonstrativos = std::make_unique<TotaisDemonstrativos>(*g->rendaVariavel, *g->ganhosCapital,
+                                                               *g->variacaoCambial, *g->atividadeRural);
 
     g->contribuintes = std::make_unique<CadastroContribuintes>(*g->repositorioContribuinte);
     g->conjuges = std::make_unique<CadastroConjuges>(*g->repositorioConjuge);
@@ -66,6 +91,9 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados,
     cadastros.dividas = g->dividas.get();
     cadastros.rendPJ = g->rendPJ.get();
     cadastros.rendaVariavel = g->rendaVariavel.get();
+    cadastros.ganhosCapital = g->ganhosCapital.get();
+    cadastros.variacaoCambial = g->variacaoCambial.get();
+    cadastros.atividadeRural = g->atividadeRural.get();
     cadastros.demonstrativos = g->demonstrativos.get();
     cadastros.dependentes = g->dependentes.get();
     cadastros.rendimentosPFExterior = g->rendimentosPFExterior.get();

@@ -402,6 +402,26 @@ void FachadaVAXO::salvarRendaVariavel(const IdDeclaracao& id)
     g_->rendaVariavel->gravar(id);
 }
 
+CadastroGanhosCapital& FachadaVAXO::ganhosCapital()
+{
+    return *g_->ganhosCapital;
+}
+
+CadastroVariacaoCambial& FachadaVAXO::variacaoCambial()
+{
+    return *g_->variacaoCambial;
+}
+
+CadastroAtividadeRural& FachadaVAXO::atividadeRural()
+{
+    return *g_->atividadeRural;
+}
+
+IAtividadeRuralConversao& FachadaVAXO::atividadeRuralConversao()
+{
+    return *g_->atividadeRuralConversao;
+}
+
 Conjuge& FachadaVAXO::recuperarConjuge(const IdDeclaracao& id)
 {
     return g_->conjuges->recuperar(id);

@@ -91,6 +91,10 @@ public:
     bool possuiValoresRendimentosPFExterior(const IdDeclaracao& id) override;
     ColecaoRendaVariavel& recuperarRendaVariavel(const IdDeclaracao& id) override;
     void salvarRendaVariavel(const IdDeclaracao& id) override;
+    CadastroGanhosCapital& ganhosCapital() override;
+    CadastroVariacaoCambial& variacaoCambial() override;
+    CadastroAtividadeRural& atividadeRural() override;
+    IAtividadeRuralConversao& atividadeRuralConversao() override;
 
     Conjuge& recuperarConjuge(const IdDeclaracao& id) override;
     double getTotalConjuge(const IdDeclaracao& id) override;

@@ -23,6 +23,10 @@ class ColecaoPagamentos;
 class ColecaoRendPJ;
 class ColecaoRendimentosPF;
 class ColecaoRendaVariavel;
+class CadastroAtividadeRural;
+class CadastroGanhosCapital;
+class IAtividadeRuralConversao;
+class CadastroVariacaoCambial;
 class Conjuge;
 class Contribuinte;
 class Declaracao;
@@ -143,6 +147,17 @@ public:
     // Variable income: the twelve months.
     virtual ColecaoRendaVariavel& recuperarRendaVariavel(const IdDeclaracao& id) = 0;
     virtual void salvarRendaVariavel(const IdDeclaracao& id) = 0;
+
+    // Capital gains and foreign-currency gains: read-only demonstratives that
+    // their imports and a restore fill; their registers offer the operations
+    // unchanged.
+    virtual CadastroGanhosCapital& ganhosCapital() = 0;
+    virtual CadastroVariacaoCambial& variacaoCambial() = 0;
+
+    // Rural activity: the registers of its fichas, both sides, and what a
+    // change of model reads and changes of its results.
+    virtual CadastroAtividadeRural& atividadeRural() = 0;
+    virtual IAtividadeRuralConversao& atividadeRuralConversao() = 0;
 
     // Spouse.
     virtual Conjuge& recuperarConjuge(const IdDeclaracao& id) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CacheRepositorioXML.h"
 #include "IRepositorioVAXOXML.h"
 
 #include "core/Excecao.h"
@@ -118,7 +119,7 @@ public:
 private:
     bool cacheDe(const IdDeclaracao& id) const
     {
-        return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(definicao_.codigoCache) == id.getIdDeclaracao();
+        return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
     }
 
     void esvaziar()
@@ -152,20 +153,8 @@ private:
 
     void garantirCache(const IdDeclaracao& id)
     {
-        try {
-            if (!repositorio_.isDeclaracaoAtual(id)) {
-                repositorio_.abrirDeclaracao(id);
-                preencher();
-            } else if (repositorio_.getDonoCache(definicao_.codigoCache) != id.getIdDeclaracao()) {
-                preencher();
-            }
-        } catch (const ERepositorioXMLError&) {
-            liberar();
-            throw;
-        } catch (...) {
-            liberar();
-            throw ERepositorioXMLError(kErroRecuperando);
-        }
+        CacheRepositorioXML::garantir(
+            repositorio_, definicao_.codigoCache, id, kErroRecuperando, [this] { preencher(); }, [this] { liberar(); });
     }
 
     IRepositorioVAXOXML& repositorio_;

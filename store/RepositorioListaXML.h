@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtributosXML.h"
+#include "CacheRepositorioXML.h"
 #include "DefinicaoFichaXML.h"
 #include "DocumentoXML.h"
 #include "IRepositorioVAXOXML.h"
@@ -165,7 +166,7 @@ private:
 
     bool cacheDe(const IdDeclaracao& id) const
     {
-        return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(definicao_.codigoCache) == id.getIdDeclaracao();
+        return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
     }
 
     void esvaziarCache()
@@ -204,22 +205,9 @@ private:
 
     void garantirCache(const IdDeclaracao& id, const QString& mensagem)
     {
-        try {
-            if (!repositorio_.isDeclaracaoAtual(id)) {
-                repositorio_.abrirDeclaracao(id);
-                preencherCache();
-            } else if (repositorio_.getDonoCache(definicao_.codigoCache) != id.getIdDeclaracao()) {
-                preencherCache();
-            }
-        } catch (const ERepositorioXMLError&) {
-            // The store's own message (a damaged file, with line and column)
-            // tells the user more than a generic one.
-            falharCache();
-            throw;
-        } catch (...) {
-            falharCache();
-            throw ERepositorioXMLError(mensagem);
-        }
+        CacheRepositorioXML::garantir(
+            repositorio_, definicao_.codigoCache, id, mensagem, [this] { preencherCache(); },
+            [this] { falharCache(); });
     }
 
     void aplicarOrdem(int ordem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtributosXML.h"
+#include "CacheRepositorioXML.h"
 #include "DefinicaoFichaXML.h"
 #include "DocumentoXML.h"
 #include "IRepositorioVAXOXML.h"
@@ -78,7 +79,7 @@ protected:
 private:
     bool cacheDe(const IdDeclaracao& id) const
     {
-        return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(definicao_.codigoCache) == id.getIdDeclaracao();
+        return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
     }
 
     QDomElement elementoFicha()

@@ -1,5 +1,6 @@
 #include "RepositorioRendaVariavelXML.h"
 
+#include "CacheRepositorioXML.h"
 #include "DocumentoXML.h"
 #include "FabricaColecaoRendaVariavel.h"
 
@@ -23,22 +24,8 @@ RepositorioRendaVariavelXML::RepositorioRendaVariavelXML(IRepositorioVAXOXML& re
 
 ColecaoRendaVariavel& RepositorioRendaVariavelXML::recuperar(const IdDeclaracao& id)
 {
-    try {
-        if (!repositorio_.isDeclaracaoAtual(id)) {
-            repositorio_.abrirDeclaracao(id);
-            carregarCache();
-        } else if (repositorio_.getDonoCache(kCodigoCache) != id.getIdDeclaracao()) {
-            carregarCache();
-        }
-    } catch (const ERepositorioXMLError&) {
-        // The store's own message (a damaged file, with line and column)
-        // tells the user more than ours.
-        liberarCache();
-        throw;
-    } catch (...) {
-        liberarCache();
-        throw ERepositorioXMLError(kErroRecuperando);
-    }
+    CacheRepositorioXML::garantir(
+        repositorio_, kCodigoCache, id, kErroRecuperando, [this] { carregarCache(); }, [this] { liberarCache(); });
     return meses_;
 }
 
@@ -70,7 +57,7 @@ bool RepositorioRendaVariavelXML::carregar(const IdDeclaracao& id)
 
 bool RepositorioRendaVariavelXML::cacheDe(const IdDeclaracao& id) const
 {
-    return repositorio_.isDeclaracaoAtual(id) && repositorio_.getDonoCache(kCodigoCache) == id.getIdDeclaracao();
+    return CacheRepositorioXML::de(repositorio_, kCodigoCache, id);
 }
 
 void RepositorioRendaVariavelXML::carregarCache()

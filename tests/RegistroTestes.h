@@ -25,9 +25,13 @@ struct RegistroTeste {
 inline int executarTestesRegistrados(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // VAXO_TESTE_CLASSE names the one class to run, when set.
+    const QByteArray so = qgetenv("VAXO_TESTE_CLASSE");
     int falhas = 0;
     for (const FabricaTeste fabrica : testesRegistrados()) {
         std::unique_ptr<QObject> teste(fabrica());
+        if (!so.isEmpty() && so != teste->metaObject()->className())
+            continue;
         falhas += QTest::qExec(teste.get(), argc, argv);
     }
     return falhas == 0 ? 0 : 1;

@@ -278,7 +278,12 @@ void TestCli::the_summary_holds_the_summary_record_of_each_model()
     const Resultado r = executar(pastas + QStringList{"--json", "resumo", "--cpf", "111.444.777-35"});
     QCOMPARE(r.status, 0);
     const QJsonObject resumo = QJsonDocument::fromJson(r.saida).object();
-    QStringList esperadas = campos + QStringList{"modelo", "QT_MAX_QUOTAS"};
+    // Both models also show the special demonstratives' amounts.
+    const QStringList demonstrativos = {
+        "AR_RESTRIB_BRASIL", "AR_RESTRIB_EXTERIOR", "AR_NAOTRIB", "GC_ISENTO", "GC_EXCLUSIVO", "GC_IMPOSTOPAGO",
+        "VC_ISENTO", "VC_EXCLUSIVOBENS", "VC_EXCLUSIVOESPECIE", "VC_IMPOSTOBENS", "VC_IMPOSTOESPECIE", "RV_GANHOS",
+        "RV_IMPOSTOPAGO"};
+    QStringList esperadas = campos + demonstrativos + QStringList{"modelo", "QT_MAX_QUOTAS"};
     esperadas.sort();
     QCOMPARE(resumo.keys(), esperadas);
     QCOMPARE(resumo[QStringLiteral("modelo")].toString(),

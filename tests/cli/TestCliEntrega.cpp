@@ -1,3 +1,5 @@
+#include "../delivery/DemonstrativosExemplo.h"
+
 #include "delivery/HashAdaptor.h"
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
@@ -25,6 +27,7 @@ private slots:
     void delivery_file_is_written_checked_and_its_damage_caught();
     void backup_copy_is_kept_unless_replaced_and_restores();
     void last_years_file_starts_a_declaration();
+    void the_demonstratives_show_in_summary_and_pending_items_and_survive_a_restore();
 
 private:
     struct Resultado {
@@ -204,6 +207,54 @@ void TestCliEntrega::last_years_file_starts_a_declaration()
     QCOMPARE(r.status, 1);
     QVERIFY(!r.erro.isEmpty());
     QCOMPARE(executar(pastas + QStringList{"importar-anterior"}).status, 2);
+}
+
+void TestCliEntrega::the_demonstratives_show_in_summary_and_pending_items_and_survive_a_restore()
+{
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    const QStringList pastas = declaracaoPronta(dados);
+    {
+        const auto fachada =
+            FabricaVAXO::criarFachada(dados.path() + u'/', qEnvironmentVariable("VAXO_DADOS_TESTE") + u'/');
+        const IdDeclaracaoPtr id = fachada->obterIdDeclaracao(kCPF);
+        DemonstrativosExemplo::preencherTodos(*fachada, *id);
+        // A register number with a wrong check digit: a warning only.
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->setCodigo(QStringLiteral("10"));
+        imovel->setNomeImovel(QStringLiteral("Sítio Boa Vista"));
+        imovel->setLocalizacaoImovel(QStringLiteral("Cunha"));
+        imovel->setArea(12);
+        imovel->setParticipacao(100);
+        imovel->setCondicaoExploracao(QStringLiteral("1"));
+        imovel->setNumeroWJB(QStringLiteral("12345678"));
+        fachada->atividadeRural().identificacao().incluir(*id, std::move(imovel), LadoAR::kBrasil);
+        fachada->atividadeRural().identificacao().salvar(*id, LadoAR::kBrasil);
+    }
+
+    const QStringList resumo{"--json", "resumo", "--cpf", kCPF};
+    const Resultado antes = executar(pastas + resumo);
+    QCOMPARE(antes.status, 0);
+    const QJsonObject valores = QJsonDocument::fromJson(antes.saida).object();
+    QCOMPARE(valores.value(QStringLiteral("AR_RESTRIB_BRASIL")).toDouble(), 20000.00);
+    QCOMPARE(valores.value(QStringLiteral("AR_RESTRIB_EXTERIOR")).toDouble(), 700.00);
+    QCOMPARE(valores.value(QStringLiteral("GC_EXCLUSIVO")).toDouble(), 90000.00);
+    QCOMPARE(valores.value(QStringLiteral("VC_EXCLUSIVOBENS")).toDouble(), 14000.00);
+    QCOMPARE(valores.value(QStringLiteral("RV_IMPOSTOPAGO")).toDouble(), 470.00);
+    // The simplified model's taxable income holds the rural result.
+    QCOMPARE(valores.value(QStringLiteral("VR_RENDTRIB")).toDouble(), 30000.00 + 20000.00 + 700.00);
+
+    const Resultado pendencias = executar(pastas + QStringList{"pendencias", "--cpf", kCPF});
+    QVERIFY2(QString::fromUtf8(pendencias.saida).contains(QStringLiteral("Número do imóvel na WJB inválido.")),
+             pendencias.saida.constData());
+
+    QCOMPARE(executar(pastas + QStringList{"copia", "--cpf", kCPF, "--pasta", destino.path()}).status, 0);
+    const QString arquivo = QDir(destino.path()).filePath(kCPF + QStringLiteral("-VAXO-2003-2002-ORIGI.DBK"));
+    QCOMPARE(executar(pastas + QStringList{"validar", arquivo}).status, 0);
+    QCOMPARE(executar(pastas + QStringList{"excluir", "--cpf", kCPF}).status, 0);
+    QCOMPARE(executar(pastas + QStringList{"restaurar", arquivo}).status, 0);
+    QCOMPARE(executar(pastas + resumo).saida, antes.saida);
+    QCOMPARE(executar(pastas + QStringList{"pendencias", "--cpf", kCPF}).saida, pendencias.saida);
 }
 
 QObject* novoTestCliEntrega() { return new TestCliEntrega; }

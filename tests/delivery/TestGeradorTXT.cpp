@@ -1,5 +1,7 @@
 #include "RegistroTestes.h"
 
+#include "DemonstrativosExemplo.h"
+
 #include "core/Cp1252.h"
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
@@ -35,6 +37,7 @@ const QString kSimplificada = QStringLiteral("12345678909");
 const QString kVazia = QStringLiteral("52998224725");
 const QString kRestituicao = QStringLiteral("39053344705");
 const QString kCPFDependente = QStringLiteral("98765432100");
+const QString kDemonstrativos = QStringLiteral("22233344405");
 
 QByteArray conteudo(const QString& caminho)
 {
@@ -256,6 +259,13 @@ void preencherRestituicao(IFachadaVAXO& f, const IdDeclaracao& id)
     incluirRendPJ(f, id, false, 20000.00, 3000.00);
 }
 
+void preencherDemonstrativos(IFachadaVAXO& f, const IdDeclaracao& id)
+{
+    preencherContribuinte(f, id);
+    incluirRendPJ(f, id, false, 30000.00, 1200.00);
+    DemonstrativosExemplo::preencherTodos(f, id);
+}
+
 } // namespace
 
 // The delivery file and the backup copy of declarations built here, read
@@ -309,6 +319,7 @@ void TestGeradorTXT::initTestCase()
         {kSimplificada, false, QStringLiteral("ANA MARIA ÁVILA"), preencherSimplificada},
         {kVazia, false, QStringLiteral("PEDRO VAZIO"), nullptr},
         {kRestituicao, true, QStringLiteral("LUÍS RESTITUIÇÃO"), preencherRestituicao},
+        {kDemonstrativos, true, QStringLiteral("MARIA DAS DORES"), preencherDemonstrativos},
     };
     for (const auto& d : declaracoes) {
         IdDeclaracao id = novaIdentidade(d.cpf, d.completa, d.nome);
@@ -338,6 +349,7 @@ void TestGeradorTXT::delivery_file_and_backup_copy_match_the_frozen_files_data()
     QTest::addColumn<QString>("cpf");
     QTest::newRow("full model") << kCompleta;
     QTest::newRow("simplified model") << kSimplificada;
+    QTest::newRow("every special demonstrative") << kDemonstrativos;
 }
 
 void TestGeradorTXT::delivery_file_and_backup_copy_match_the_frozen_files()

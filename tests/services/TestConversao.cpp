@@ -3,6 +3,7 @@
 #include "core/Excecao.h"
 #include "core/Formatador.h"
 #include "core/TMsgErro.h"
+#include "model/CadastroAtividadeRural.h"
 #include "model/ColecaoRendimentosPF.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
@@ -13,6 +14,7 @@
 #include "services/AtividadeRuralConversaoVazia.h"
 #include "services/Conversao.h"
 #include "services/FabricaVAXO.h"
+#include "services/IFachadaVAXO.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +144,8 @@ private slots:
     void a_rectifying_declaration_asks_before_converting();
     void a_rural_loss_of_earlier_years_abroad_asks_whether_to_compensate_data();
     void a_rural_loss_of_earlier_years_abroad_asks_whether_to_compensate();
+    void the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_sides_data();
+    void the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_sides();
     void every_kind_of_rural_loss_raises_the_question_data();
     void every_kind_of_rural_loss_raises_the_question();
     void cancelling_the_confirmation_converts_nothing();
@@ -499,6 +503,49 @@ void TestConversao::a_rural_loss_of_earlier_years_abroad_asks_whether_to_compens
     QCOMPARE(rural_->prejuizoAnterior[Lado::Exterior], 0.0);
     QCOMPARE(rural_->prejuizoAnterior[Lado::Brasil], 0.0);
     QVERIFY(!reabrir()->obterIdDeclaracao(kCPF)->isCompleta());
+}
+
+void TestConversao::the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_sides_data()
+{
+    QTest::addColumn<Botao>("resposta");
+    QTest::addColumn<bool>("converte");
+    QTest::newRow("compensation wanted: refused") << Botao::Sim << false;
+    QTest::newRow("no compensation: converted") << Botao::Nao << true;
+}
+
+// The same questions with the rural data stored in the declaration itself.
+void TestConversao::the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_sides()
+{
+    QFETCH(Botao, resposta);
+    QFETCH(bool, converte);
+    preencherCompleta(1000, 0);
+    CadastroAtividadeRural& rural = fachada_->atividadeRural();
+    rural.setPrejuizoExercicioAnterior(id_, LadoAR::kExterior, 100.00);
+    rural.setPrejuizoExercicioAnterior(id_, LadoAR::kBrasil, 30.00);
+    // Brazil also has a loss of its own this year.
+    ReceitaDespesaAR* janeiro = rural.receitasDespesas().getMeses(id_).getMes(1);
+    janeiro->setDespesaCusteioInvestimento(500.00);
+    rural.receitasDespesas().salvar(id_);
+    QCOMPARE(rural.getPrejuizoCompensar(id_, LadoAR::kBrasil), 530.00);
+
+    Conversao conversao(*fachada_, fachada_->atividadeRuralConversao());
+    servico_->responder(QStringLiteral("Deseja compensar o prejuízo?"), resposta);
+    servico_->responder(QStringLiteral("Na conversão da declaração"), Botao::Ok);
+    QCOMPARE(conversao.podeConverter(&id_), converte);
+    if (converte)
+        QVERIFY(conversao.converter(&id_));
+    fachada_.reset();
+
+    const auto depois = reabrir();
+    const IdDeclaracaoPtr id = depois->obterIdDeclaracao(kCPF);
+    QCOMPARE(id->isCompleta(), !converte);
+    CadastroAtividadeRural& lido = depois->atividadeRural();
+    QCOMPARE(lido.getPrejuizoExercicioAnterior(*id, LadoAR::kExterior), converte ? 0.0 : 100.00);
+    QCOMPARE(lido.getPrejuizoExercicioAnterior(*id, LadoAR::kBrasil), converte ? 0.0 : 30.00);
+    // The year's own loss stays; the simplified model only has nothing to
+    // carry it into.
+    QCOMPARE(lido.resultado().getResultadoTributavel(*id, LadoAR::kBrasil), -500.00 - (converte ? 0.0 : 30.00));
+    QCOMPARE(lido.getPrejuizoCompensar(*id, LadoAR::kBrasil), converte ? 0.0 : 530.00);
 }
 
 void TestConversao::every_kind_of_rural_loss_raises_the_question_data()

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ColecaoBensAR.h"
+#include "IRepositorioListaAR.h"
+
+using IRepositorioBensAR = IRepositorioListaAR<BemAR, ColecaoBensAR>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ColecaoIdentificacaoAR.h"
+#include "IRepositorioListaAR.h"
+
+using IRepositorioIdentificacaoAR = IRepositorioListaAR<IdentificacaoAR, ColecaoIdentificacaoAR>;

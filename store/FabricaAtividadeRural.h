@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// The side containers of the rural activity in the declaration document,
+// "ATIVIDADERURAL_BRASIL" (side 0) and "ATIVIDADERURAL_EXTERIOR" (side 1),
+// children of the root. Every rural repository reaches its elements here,
+// for reading and for saving alike. A missing container is created whole:
+// "IdsAR" (empty), "RebanhosAR" (the five species at zero), "BensAR" and
+// "DividasAR" (empty), "RDsAR" (Brazil: the twelve months at zero; abroad:
+// empty) and "ResultadoAR" (no attributes), right after "RendImpostoPago"
+// (Brazil) or "ATIVIDADERURAL_BRASIL" (abroad), or at the end when that
+// sibling is missing.
+class FabricaAtividadeRural {
+public:
+    static inline const QString kBrasil = QStringLiteral("ATIVIDADERURAL_BRASIL");
+    static inline const QString kExterior = QStringLiteral("ATIVIDADERURAL_EXTERIOR");
+
+    static const QString& nomeLado(int lado);
+
+    // The side's container, created when missing.
+    static QDomElement obterLado(QDomDocument& documento, const QString& ns, int lado);
+    // One child of the side's container ("IdsAR", ..., "ResultadoAR");
+    // when a damaged container lacks it, an empty one is put in its place.
+    static QDomElement obterFilho(QDomDocument& documento, const QString& ns, int lado, const QString& nome);
+    // Puts a new child in place of the one of the same name, or in its place
+    // among the others.
+    static void substituirFilho(QDomDocument& documento, const QString& ns, int lado, const QDomElement& novo);
+
+    // A new, complete container of the side.
+    static QDomElement criarLado(QDomDocument& documento, const QString& ns, int lado);
+};

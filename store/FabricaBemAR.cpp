@@ -1,0 +1,31 @@
+#include "FabricaBemAR.h"
+
+#include "AtributosXML.h"
+
+std::unique_ptr<BemAR> FabricaBemAR::ler(const QDomElement& e)
+{
+    auto bem = std::make_unique<BemAR>();
+    bem->setPais(AtributosXML::texto(e, QStringLiteral("Pais"), bem->getPais()));
+    bem->setPaisBem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("PaisBem"))));
+    bem->setDiscriminacao(AtributosXML::texto(e, QStringLiteral("Discriminacao")));
+    bem->setCodigo(AtributosXML::texto(e, QStringLiteral("Codigo")));
+    bem->setValorAnoAtual(AtributosXML::valor(e, QStringLiteral("ValorAnoAtual")));
+    return bem;
+}
+
+QDomElement FabricaBemAR::escrever(const BemAR& bem, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setTexto(e, QStringLiteral("Pais"), bem.getPais());
+    AtributosXML::setInteiro(e, QStringLiteral("PaisBem"), bem.getPaisBem());
+    AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), bem.getDiscriminacao());
+    AtributosXML::setTexto(e, QStringLiteral("Codigo"), bem.getCodigo());
+    AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), bem.getValorAnoAtual());
+    return e;
+}
+
+bool FabricaBemAR::vazio(const BemAR& bem)
+{
+    return bem.getCodigo().trimmed().isEmpty() && bem.getDiscriminacao().trimmed().isEmpty()
+        && bem.getValorAnoAtual() == 0.0;
+}

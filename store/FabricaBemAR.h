@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/BemAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// An asset of the rural activity as a "BemAR" element of a side's "BensAR", and back.
+class FabricaBemAR {
+public:
+    using Item = BemAR;
+    static inline const QString kElemento = QStringLiteral("BemAR");
+
+    static std::unique_ptr<BemAR> ler(const QDomElement& e);
+    static QDomElement escrever(const BemAR& bem, QDomDocument& documento, const QString& ns);
+    // Code and description blank after trimming and value 0: not written.
+    static bool vazio(const BemAR& bem);
+    static QString codigo(const BemAR& bem) { return bem.getCodigo(); }
+    static void marcarLado(BemAR& bem, int lado) { bem.setPais(LadoAR::pais(lado)); }
+};

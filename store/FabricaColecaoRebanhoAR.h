@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/ColecaoRebanhoAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// The five species of a side as its "RebanhosAR" element, and back.
+class FabricaColecaoRebanhoAR {
+public:
+    static inline const QString kElemento = QStringLiteral("RebanhosAR");
+
+    // Only the "RebanhoAR" children count; the species follow the rules of
+    // the collection (first record of each code, the missing ones zero).
+    static ColecaoRebanhoAR ler(const QDomElement& e, int lado);
+    static QDomElement escrever(const ColecaoRebanhoAR& rebanhos, QDomDocument& documento, const QString& ns);
+    static ColecaoRebanhoAR novo(int lado) { return ColecaoRebanhoAR(lado); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/ColecaoReceitasDespesasAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// The twelve Brazil months as the Brazil side's "RDsAR" element, and back.
+class FabricaColecaoReceitasDespesasAR {
+public:
+    static inline const QString kElemento = QStringLiteral("RDsAR");
+
+    // Only the "RDAR" children count; the months follow the rules of the
+    // collection (first record of each month, the missing ones zero).
+    static ColecaoReceitasDespesasAR ler(const QDomElement& e, int lado = 0);
+    static QDomElement escrever(const ColecaoReceitasDespesasAR& meses, QDomDocument& documento, const QString& ns);
+    static ColecaoReceitasDespesasAR novo(int) { return ColecaoReceitasDespesasAR(); }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FabricaColecaoListaAR.h"
+#include "FabricaReceitaDespesaExteriorAR.h"
+
+// The countries of the abroad side as its "RDsAR" element, and back.
+class FabricaColecaoReceitasDespesasExteriorAR : public FabricaColecaoListaAR<FabricaReceitaDespesaExteriorAR> {
+public:
+    static inline const QString kElemento = QStringLiteral("RDsAR");
+
+    static Itens ler(const QDomElement& lista, int lado) { return lerItens(lista, lado); }
+    static QDomElement escrever(const Itens& itens, QDomDocument& documento, const QString& ns)
+    {
+        return escreverItens(itens, kElemento, documento, ns);
+    }
+};

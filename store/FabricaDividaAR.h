@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/DividaAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A debt of the rural activity as a "DividaAR" element of a side's "DividasAR", and back.
+class FabricaDividaAR {
+public:
+    using Item = DividaAR;
+    static inline const QString kElemento = QStringLiteral("DividaAR");
+
+    static std::unique_ptr<DividaAR> ler(const QDomElement& e);
+    static QDomElement escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns);
+    // Description blank after trimming and the three amounts 0: not written.
+    static bool vazio(const DividaAR& divida);
+    // Debts have no code: the numeric order leaves them as they are.
+    static QString codigo(const DividaAR&) { return QString(); }
+    static void marcarLado(DividaAR& divida, int lado) { divida.setPais(LadoAR::pais(lado)); }
+};

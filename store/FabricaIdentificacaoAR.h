@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/IdentificacaoAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A rural property as an "IdAR" element of a side's "IdsAR", and back.
+class FabricaIdentificacaoAR {
+public:
+    using Item = IdentificacaoAR;
+    static inline const QString kElemento = QStringLiteral("IdAR");
+
+    static std::unique_ptr<IdentificacaoAR> ler(const QDomElement& e);
+    static QDomElement escrever(const IdentificacaoAR& imovel, QDomDocument& documento, const QString& ns);
+    // Name, code, location, register number and condition blank after
+    // trimming, area and share 0: not written.
+    static bool vazio(const IdentificacaoAR& imovel);
+    static QString codigo(const IdentificacaoAR& imovel) { return imovel.getCodigo(); }
+    static void marcarLado(IdentificacaoAR& imovel, int lado) { imovel.setPais(LadoAR::pais(lado)); }
+};

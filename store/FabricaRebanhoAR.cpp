@@ -1,0 +1,35 @@
+#include "FabricaRebanhoAR.h"
+
+#include "AtributosXML.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const kQuantidades[] = {"EstoqueInicial", "Aquisicoes", "Nascidos", "ConsumosPerdas", "Vendas"};
+
+} // namespace
+
+RebanhoAR FabricaRebanhoAR::ler(const QDomElement& e)
+{
+    RebanhoAR rebanho(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Codigo"))));
+    rebanho.setPais(AtributosXML::texto(e, QStringLiteral("Pais"), rebanho.getPais()));
+    for (int q = RebanhoAR::kEstoqueInicial; q <= RebanhoAR::kVendas; ++q) {
+        // Read as an amount, so "10" and "10,0" both give ten head.
+        const double valor = AtributosXML::valor(e, QString::fromLatin1(kQuantidades[q]));
+        rebanho.setQuantidade(static_cast<RebanhoAR::Quantidade>(q),
+                              std::isfinite(valor) && std::fabs(valor) < 1e15 ? std::llround(valor) : 0);
+    }
+    return rebanho;
+}
+
+QDomElement FabricaRebanhoAR::escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setTexto(e, QStringLiteral("Pais"), rebanho.getPais());
+    AtributosXML::setInteiro(e, QStringLiteral("Codigo"), rebanho.getCodigo());
+    for (int q = RebanhoAR::kEstoqueInicial; q <= RebanhoAR::kVendas; ++q)
+        AtributosXML::setInteiro(e, QString::fromLatin1(kQuantidades[q]),
+                                 rebanho.getQuantidade(static_cast<RebanhoAR::Quantidade>(q)));
+    return e;
+}

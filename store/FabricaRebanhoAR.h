@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/RebanhoAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// One livestock species as a "RebanhoAR" element, and back. Quantities are
+// whole numbers; an unreadable one reads as 0.
+class FabricaRebanhoAR {
+public:
+    static inline const QString kElemento = QStringLiteral("RebanhoAR");
+
+    static RebanhoAR ler(const QDomElement& e);
+    static QDomElement escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns);
+};

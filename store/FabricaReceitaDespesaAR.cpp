@@ -1,0 +1,20 @@
+#include "FabricaReceitaDespesaAR.h"
+
+#include "AtributosXML.h"
+
+ReceitaDespesaAR FabricaReceitaDespesaAR::ler(const QDomElement& e)
+{
+    ReceitaDespesaAR mes(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Mes"))));
+    mes.setReceitaBrutaMensal(AtributosXML::valor(e, QStringLiteral("ReceitaBrutaMensal")));
+    mes.setDespesaCusteioInvestimento(AtributosXML::valor(e, QStringLiteral("DespesaCusteioInvestimento")));
+    return mes;
+}
+
+QDomElement FabricaReceitaDespesaAR::escrever(const ReceitaDespesaAR& mes, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setInteiro(e, QStringLiteral("Mes"), mes.getMes());
+    AtributosXML::setValor(e, QStringLiteral("ReceitaBrutaMensal"), mes.getReceitaBrutaMensal());
+    AtributosXML::setValor(e, QStringLiteral("DespesaCusteioInvestimento"), mes.getDespesaCusteioInvestimento());
+    return e;
+}

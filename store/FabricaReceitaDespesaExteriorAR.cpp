@@ -1,0 +1,30 @@
+#include "FabricaReceitaDespesaExteriorAR.h"
+
+#include "AtributosXML.h"
+
+std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::ler(const QDomElement& e)
+{
+    auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+    pais->setCodigoPais(AtributosXML::texto(e, QStringLiteral("CodigoPais")));
+    pais->setReceitaBrutaTotal(AtributosXML::valor(e, QStringLiteral("ReceitaBrutaTotal")));
+    pais->setDespesaCusteioInvestimento(AtributosXML::valor(e, QStringLiteral("DespesaCusteioInvestimento")));
+    pais->setResultadoDolar(AtributosXML::valor(e, QStringLiteral("ResultadoDolar")));
+    return pais;
+}
+
+QDomElement FabricaReceitaDespesaExteriorAR::escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento,
+                                                      const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setTexto(e, QStringLiteral("CodigoPais"), pais.getCodigoPais());
+    AtributosXML::setValor(e, QStringLiteral("ReceitaBrutaTotal"), pais.getReceitaBrutaTotal());
+    AtributosXML::setValor(e, QStringLiteral("DespesaCusteioInvestimento"), pais.getDespesaCusteioInvestimento());
+    AtributosXML::setValor(e, QStringLiteral("ResultadoDolar"), pais.getResultadoDolar());
+    return e;
+}
+
+bool FabricaReceitaDespesaExteriorAR::vazio(const ReceitaDespesaExteriorAR& pais)
+{
+    return pais.getCodigoPais().trimmed().toInt() == 0 && pais.getReceitaBrutaTotal() == 0.0
+        && pais.getDespesaCusteioInvestimento() == 0.0 && pais.getResultadoDolar() == 0.0;
+}

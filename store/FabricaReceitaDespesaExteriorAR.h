@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/ReceitaDespesaExteriorAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <memory>
+
+// A country of the abroad side as an "RDAR" element of the abroad "RDsAR", and back.
+class FabricaReceitaDespesaExteriorAR {
+public:
+    using Item = ReceitaDespesaExteriorAR;
+    static inline const QString kElemento = QStringLiteral("RDAR");
+
+    static std::unique_ptr<ReceitaDespesaExteriorAR> ler(const QDomElement& e);
+    static QDomElement escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento, const QString& ns);
+    // Country code 0 (or none) and the three amounts 0: not written.
+    static bool vazio(const ReceitaDespesaExteriorAR& pais);
+    static QString codigo(const ReceitaDespesaExteriorAR&) { return QString(); }
+    static void marcarLado(ReceitaDespesaExteriorAR&, int) {}
+};

@@ -1,0 +1,28 @@
+#include "FabricaResultadoAR.h"
+
+#include "AtributosXML.h"
+
+ResultadoAR FabricaResultadoAR::ler(const QDomElement& e, int lado)
+{
+    ResultadoAR resultado(LadoAR::pais(lado));
+    resultado.setPrejuizoExercicioAnterior(AtributosXML::valor(e, QStringLiteral("PrejuizoExercicioAnterior")));
+    resultado.setValorAdiantamentoAteAnoAnterior(
+        AtributosXML::valor(e, QStringLiteral("ValorAdiantamentoAteAnoAnterior")));
+    resultado.setReceitaRecebidaAnoAtualVendaEntregaFutura(
+        AtributosXML::valor(e, QStringLiteral("ReceitaRecebidaAnoAtualVendaEntregaFutura")));
+    resultado.setOpcaoArbitramento(AtributosXML::valor(e, QStringLiteral("OpcaoArbitramento")));
+    return resultado;
+}
+
+QDomElement FabricaResultadoAR::escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    AtributosXML::setValor(e, QStringLiteral("PrejuizoExercicioAnterior"), resultado.getPrejuizoExercicioAnterior());
+    AtributosXML::setValor(e, QStringLiteral("ValorAdiantamentoAteAnoAnterior"),
+                           resultado.getValorAdiantamentoAteAnoAnterior());
+    AtributosXML::setValor(e, QStringLiteral("ReceitaRecebidaAnoAtualVendaEntregaFutura"),
+                           resultado.getReceitaRecebidaAnoAtualVendaEntregaFutura());
+    AtributosXML::setValor(e, QStringLiteral("OpcaoArbitramento"), resultado.getOpcaoArbitramento());
+    AtributosXML::setTexto(e, QStringLiteral("Pais"), resultado.getPais());
+    return e;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/ResultadoAR.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+// A side's result record as its "ResultadoAR" element (the record is the
+// element itself), and back. The record takes the side's `Pais`.
+class FabricaResultadoAR {
+public:
+    static inline const QString kElemento = QStringLiteral("ResultadoAR");
+
+    static ResultadoAR ler(const QDomElement& e, int lado);
+    static QDomElement escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns);
+    static ResultadoAR novo(int lado) { return ResultadoAR(LadoAR::pais(lado)); }
+};
