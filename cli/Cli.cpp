@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "ComandosEntrega.h"
+#include "ComandosImportacao.h"
 
 #include "core/EInvalido.h"
 #include "core/Excecao.h"
@@ -68,6 +69,13 @@ const char* const kUso =
     "  importar-anterior ARQUIVO [--substituir]\n"
     "                    nova declaração com os dados do arquivo de 2002\n"
     "                    (.F2O, .F2R ou .F2B)\n"
+    "  importar-ganhos-capital ARQUIVO --cpf CPF\n"
+    "  importar-moeda-estrangeira ARQUIVO --cpf CPF\n"
+    "  importar-carne-lince ARQUIVO --cpf CPF\n"
+    "  importar-atividade-rural ARQUIVO --cpf CPF\n"
+    "                    importa o arquivo exportado pelo programa de ganhos de\n"
+    "                    capital, de moeda estrangeira, do Carnê-lince ou da\n"
+    "                    atividade rural para a declaração do CPF\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -399,6 +407,19 @@ int Cli::executar(const QStringList& argumentos)
             if (comando == nome) {
                 ComandosEntrega entrega(fachada(), *saida_, *ini_);
                 return (entrega.*executarComando)(resto);
+            }
+        }
+        using ComandoImportacao = int (ComandosImportacao::*)(const QStringList&);
+        static const QList<QPair<QString, ComandoImportacao>> comandosImportacao = {
+            {QStringLiteral("importar-ganhos-capital"), &ComandosImportacao::ganhosCapital},
+            {QStringLiteral("importar-moeda-estrangeira"), &ComandosImportacao::moedaEstrangeira},
+            {QStringLiteral("importar-carne-lince"), &ComandosImportacao::carneLince},
+            {QStringLiteral("importar-atividade-rural"), &ComandosImportacao::atividadeRural},
+        };
+        for (const auto& [nome, executarComando] : comandosImportacao) {
+            if (comando == nome) {
+                ComandosImportacao importacao(fachada(), *saida_);
+                return (importacao.*executarComando)(resto);
             }
         }
     } catch (const Excecao& e) {

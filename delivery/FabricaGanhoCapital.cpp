@@ -1,5 +1,6 @@
 #include "FabricaGanhoCapital.h"
 
+#include "CamposLidos.h"
 #include "LeiautesTXT.h"
 #include "RegistroPreenchido.h"
 #include "TRegistroVAXOTXT.h"
@@ -11,6 +12,8 @@
 
 namespace {
 
+using namespace CamposLidos;
+
 constexpr int kFamilia = LeiautesTXT::kFamiliaDeclaracao;
 
 // The nature of an item in the sale ("63") and month ("66") records.
@@ -19,12 +22,6 @@ constexpr int kMovel = 2;
 constexpr int kParticipacao = 3;
 
 constexpr int kMeses = 12;
-
-// Field access by the layout's names, which are plain ASCII.
-const TCampoTXT& campo(const TRegistroTXT& registro, const char* nome)
-{
-    return registro.campo(QString::fromLatin1(nome));
-}
 
 // A record of the declaration file with the declarant's CPF and the item
 // number (when the type has one); every other field is set by the caller, so
@@ -220,31 +217,6 @@ struct Lidos {
 
     const ListaRegistrosTXT* registros;
 };
-
-double decimal(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getDecimal();
-}
-
-int inteiro(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getInteiro();
-}
-
-bool booleano(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getBooleano();
-}
-
-QString texto(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getTexto();
-}
-
-QDate data(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getData();
-}
 
 // The sale data of every matching "63" in file order: the last one wins.
 void lerAlienacao(const Lidos& lidos, int natureza, BemGanhoCapital& bem)

@@ -1,5 +1,6 @@
 #include "FabricaGravacaoVCambial.h"
 
+#include "CamposLidos.h"
 #include "RegistroPreenchido.h"
 #include "TRegistroVCTXT.h"
 
@@ -10,15 +11,12 @@
 
 namespace {
 
+using namespace CamposLidos;
+
 // The origin of the currency applied, in the records "70" to "74".
 constexpr int kOrigemReais = 1;
 constexpr int kOrigemEstrangeira = 2;
 constexpr int kOrigemMista = 3;
-
-const TCampoTXT& campo(const TRegistroTXT& registro, const char* nome)
-{
-    return registro.campo(QString::fromLatin1(nome));
-}
 
 // A foreign-currency record with the declarant's CPF; every other field is
 // set by the caller, so each is written, zeros included.

@@ -1,5 +1,6 @@
 #include "ImportadorVariacaoCambial.h"
 
+#include "CamposLidos.h"
 #include "HashAdaptor.h"
 #include "TRegistroVCTXT.h"
 
@@ -11,42 +12,14 @@
 
 namespace {
 
+using namespace CamposLidos;
+
 // The origin of the currency applied, in the records "70" to "74".
 constexpr int kOrigemReais = 1;
 constexpr int kOrigemEstrangeira = 2;
 constexpr int kOrigemMista = 3;
 
 constexpr int kTamanhoControle = 10;
-
-const TCampoTXT& campo(const TRegistroTXT& registro, const char* nome)
-{
-    return registro.campo(QString::fromLatin1(nome));
-}
-
-double decimal(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getDecimal();
-}
-
-int inteiro(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getInteiro();
-}
-
-bool booleano(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getBooleano();
-}
-
-QString texto(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getTexto();
-}
-
-QDate data(const TRegistroTXT& r, const char* nome)
-{
-    return campo(r, nome).getData();
-}
 
 bool tipoVariacaoCambial(const QString& tipo)
 {

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void backup_copy_is_kept_unless_replaced_and_restores();
     void last_years_file_starts_a_declaration();
     void the_demonstratives_show_in_summary_and_pending_items_and_survive_a_restore();
+    void the_sibling_exports_are_imported_and_carried_into_the_delivery_file();
 
 private:
     struct Resultado {
@@ -38,7 +40,7 @@ private:
     Resultado executar(const QStringList& argumentos);
     // A simplified declaration with every answer a delivery file needs,
     // prepared through the facade; the folder options of the binary.
-    QStringList declaracaoPronta(const QTemporaryDir& dados);
+    QStringList declaracaoPronta(const QTemporaryDir& dados, bool completa = false);
 
     QTemporaryDir dir_;
 };
@@ -64,7 +66,7 @@ TestCliEntrega::Resultado TestCliEntrega::executar(const QStringList& argumentos
             processo.readAllStandardOutput(), processo.readAllStandardError()};
 }
 
-QStringList TestCliEntrega::declaracaoPronta(const QTemporaryDir& dados)
+QStringList TestCliEntrega::declaracaoPronta(const QTemporaryDir& dados, bool completa)
 {
     const QString tabelas = qEnvironmentVariable("VAXO_DADOS_TESTE");
     {
@@ -73,7 +75,7 @@ QStringList TestCliEntrega::declaracaoPronta(const QTemporaryDir& dados)
         id.setCPF(kCPF);
         id.setIdDeclaracao(kCPF);
         id.setNome(QStringLiteral("Ana Conceição Souza"));
-        id.setCompleta(false);
+        id.setCompleta(completa);
         id.setRetificadora(kFlagNao);
         Declaracao& d = fachada->recuperarDeclaracao(id);
         d.setDeclaracaoConjunta(kFlagNao);
@@ -255,6 +257,69 @@ void TestCliEntrega::the_demonstratives_show_in_summary_and_pending_items_and_su
     QCOMPARE(executar(pastas + QStringList{"restaurar", arquivo}).status, 0);
     QCOMPARE(executar(pastas + resumo).saida, antes.saida);
     QCOMPARE(executar(pastas + QStringList{"pendencias", "--cpf", kCPF}).saida, pendencias.saida);
+}
+
+void TestCliEntrega::the_sibling_exports_are_imported_and_carried_into_the_delivery_file()
+{
+    QTemporaryDir dados;
+    QTemporaryDir destino;
+    // The monthly-payment sheet exists only in the full model.
+    const QStringList pastas = declaracaoPronta(dados, true);
+    const QString exportacoes = QStringLiteral(VAXO_PASTA_IMPORTACAO);
+    const QStringList resumo{"--json", "resumo", "--cpf", kCPF};
+    const QByteArray antes = executar(pastas + resumo).saida;
+
+    // Refused files change nothing.
+    const Resultado outroCPF = executar(pastas + QStringList{"importar-ganhos-capital",
+        exportacoes + "/outrocpf/52998224.ge2", "--cpf", kCPF});
+    QCOMPARE(outroCPF.status, 1);
+    QVERIFY(QString::fromUtf8(outroCPF.erro).contains(QStringLiteral("Declaração não pertence ao CPF 111.444.777-35.")));
+    const Resultado danificado = executar(pastas + QStringList{"importar-ganhos-capital",
+        exportacoes + "/danificado/11144477.ge2", "--cpf", kCPF});
+    QCOMPARE(danificado.status, 1);
+    QVERIFY(danificado.erro.contains("Registro 60 inválido no arquivo de declaração."));
+    QCOMPARE(executar(pastas + resumo).saida, antes);
+    QCOMPARE(executar(pastas + QStringList{"importar-carne-lince", exportacoes + "/11144477.le2"}).status, 2);
+
+    const struct {
+        const char* comando;
+        const char* arquivo;
+        const char* contagem;
+        int quantidade;
+    } importacoes[] = {
+        {"importar-ganhos-capital", "11144477.ge2", "bens imóveis", 2},
+        {"importar-moeda-estrangeira", "moedaestrangeira_11144477735.txt", "bens de origem mista", 1},
+        {"importar-carne-lince", "11144477.le2", "meses", 12},
+        {"importar-atividade-rural", "11144477.ae2", "meses", 2},
+    };
+    for (const auto& i : importacoes) {
+        const Resultado r = executar(pastas + QStringList{"--json", i.comando,
+            exportacoes + u'/' + QString::fromUtf8(i.arquivo), "--cpf", kCPF});
+        QVERIFY2(r.status == 0, r.erro.constData());
+        const QJsonObject importados = QJsonDocument::fromJson(r.saida).object().value("importados").toObject();
+        QCOMPARE(importados.value(QString::fromUtf8(i.contagem)).toInt(), i.quantidade);
+    }
+
+    // The summary shows what came in.
+    const QJsonObject depois = QJsonDocument::fromJson(executar(pastas + resumo).saida).object();
+    for (const char* chave : {"GC_EXCLUSIVO", "GC_IMPOSTOPAGO", "VC_EXCLUSIVOBENS", "VC_IMPOSTOESPECIE",
+                              "AR_RESTRIB_BRASIL", "VR_RENDFISIC"})
+        QVERIFY2(depois.value(QString::fromLatin1(chave)).toDouble() > 0, chave);
+    QCOMPARE(depois.value("VR_IMPGC").toDouble(), depois.value("GC_IMPOSTOPAGO").toDouble());
+    QCOMPARE(depois.value("VR_RESAR").toDouble(), depois.value("AR_RESTRIB_BRASIL").toDouble());
+
+    // The delivery file carries the records and passes its own checks.
+    const Resultado gravada = executar(pastas + QStringList{"gravar", "--cpf", kCPF, "--pasta", destino.path()});
+    QVERIFY2(gravada.status == 0, gravada.erro.constData());
+    const QString arquivo = QString::fromUtf8(gravada.saida).trimmed();
+    QCOMPARE(executar(pastas + QStringList{"validar", arquivo}).status, 0);
+    QFile entrega(arquivo);
+    QVERIFY(entrega.open(QIODevice::ReadOnly));
+    QSet<QByteArray> tipos;
+    for (const QByteArray& linha : entrega.readAll().split('\n'))
+        tipos.insert(linha.left(2));
+    for (const char* tipo : {"22", "51", "52", "60", "61", "62", "63", "66", "67", "70", "71", "73", "75", "76", "77", "78"})
+        QVERIFY2(tipos.contains(tipo), tipo);
 }
 
 QObject* novoTestCliEntrega() { return new TestCliEntrega; }

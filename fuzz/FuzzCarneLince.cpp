@@ -1,0 +1,7 @@
+#include "EntradasFuzzImportacoes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
+{
+    EntradasFuzz::carneLince(dados, tamanho);
+    return 0;
+}

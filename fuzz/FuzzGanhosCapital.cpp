@@ -1,0 +1,7 @@
+#include "EntradasFuzzGanhosCapital.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
+{
+    EntradasFuzz::ganhosCapital(dados, tamanho);
+    return 0;
+}
