@@ -405,21 +405,5 @@ void FabricaGanhoCapital::recuperar(CadastroGanhosCapital& cadastro, const IdDec
     for (const TRegistroTXT* r : lidos.doTipo(QStringLiteral("62")))
         participacoes.push_back(lerParticipacao(lidos, *r));
 
-    // Asking for the transports opens the declaration in the store, which
-    // clearing the demonstrative needs.
-    cadastro.getTransportes(id);
-    cadastro.excluirDemonstrativo(id);
-    cadastro.gravarTransportes(id, transportes);
-    cadastro.getBensImoveis(id);
-    for (auto& bem : imoveis)
-        cadastro.incluirBemImovel(id, std::move(bem));
-    cadastro.gravarBensImoveis(id);
-    cadastro.getBensMoveis(id);
-    for (auto& bem : moveis)
-        cadastro.incluirBemMovel(id, std::move(bem));
-    cadastro.gravarBensMoveis(id);
-    cadastro.getBensParticipacoes(id);
-    for (auto& bem : participacoes)
-        cadastro.incluirBemParticipacao(id, std::move(bem));
-    cadastro.gravarBensParticipacoes(id);
+    cadastro.substituirDemonstrativo(id, transportes, std::move(imoveis), std::move(moveis), std::move(participacoes));
 }

@@ -316,22 +316,6 @@ ResumoImportacao ImportadorGanhoCapital::importar(IFachadaVAXO& fachada, const I
                         + QStringLiteral(" não encontrada.") + kCancelada);
     const DeclaracaoAberta aberta(fachada, id);
     CadastroGanhosCapital& cadastro = fachada.ganhosCapital();
-    // Asking for the transports opens the demonstrative in the store, which
-    // clearing it needs.
-    cadastro.getTransportes(id);
-    cadastro.excluirDemonstrativo(id);
-    cadastro.gravarTransportes(id, transportes);
-    cadastro.getBensImoveis(id);
-    for (auto& bem : imoveis)
-        cadastro.incluirBemImovel(id, std::move(bem));
-    cadastro.gravarBensImoveis(id);
-    cadastro.getBensMoveis(id);
-    for (auto& bem : moveis)
-        cadastro.incluirBemMovel(id, std::move(bem));
-    cadastro.gravarBensMoveis(id);
-    cadastro.getBensParticipacoes(id);
-    for (auto& bem : participacoes)
-        cadastro.incluirBemParticipacao(id, std::move(bem));
-    cadastro.gravarBensParticipacoes(id);
+    cadastro.substituirDemonstrativo(id, transportes, std::move(imoveis), std::move(moveis), std::move(participacoes));
     return resumo;
 }

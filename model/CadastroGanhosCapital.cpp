@@ -68,6 +68,30 @@ void CadastroGanhosCapital::excluirDemonstrativo(const IdDeclaracao& id)
     repositorio_.excluirRepositorio(id);
 }
 
+void CadastroGanhosCapital::substituirDemonstrativo(
+    const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
+    std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis, std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
+    std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes)
+{
+    // Asking for the transports opens the declaration in the store, which
+    // clearing the demonstrative needs.
+    getTransportes(id);
+    excluirDemonstrativo(id);
+    gravarTransportes(id, transportes);
+    getBensImoveis(id);
+    for (auto& bem : imoveis)
+        incluirBemImovel(id, std::move(bem));
+    gravarBensImoveis(id);
+    getBensMoveis(id);
+    for (auto& bem : moveis)
+        incluirBemMovel(id, std::move(bem));
+    gravarBensMoveis(id);
+    getBensParticipacoes(id);
+    for (auto& bem : participacoes)
+        incluirBemParticipacao(id, std::move(bem));
+    gravarBensParticipacoes(id);
+}
+
 TransportesGanhoCapital CadastroGanhosCapital::getTransportes(const IdDeclaracao& id)
 {
     return repositorio_.recuperarTransportes(id);

@@ -2,6 +2,8 @@
 
 #include "IRepositorioGanhosCapital.h"
 
+#include <vector>
+
 // The register of the capital-gains demonstrative. Its content comes only
 // from the import of the capital-gains program; the declaration takes the
 // transports into its exempt and exclusive income and its tax paid.
@@ -29,6 +31,14 @@ public:
 
     // Empties the three lists and the transports (the import calls it first).
     void excluirDemonstrativo(const IdDeclaracao& id);
+
+    // The whole demonstrative replaced by a new one, already built and
+    // checked by its reader (a restore or the capital-gains import); each
+    // part is stored as it is put in.
+    void substituirDemonstrativo(const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
+                                 std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis,
+                                 std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
+                                 std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes);
 
     // All zero when none are stored.
     TransportesGanhoCapital getTransportes(const IdDeclaracao& id);
