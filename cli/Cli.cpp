@@ -381,51 +381,57 @@ int Cli::executar(const QStringList& argumentos)
         return semComando();
     const QString comando = resto.takeFirst();
     try {
-        if (comando == u"tabela")
-            return comandoTabela(resto);
-        if (comando == u"criar")
-            return comandoCriar(resto);
-        if (comando == u"listar")
-            return comandoListar(resto);
-        if (comando == u"excluir")
-            return comandoExcluir(resto);
-        if (comando == u"pendencias")
-            return comandoPendencias(resto);
-        if (comando == u"resumo")
-            return comandoResumo(resto);
-        if (comando == u"converter")
-            return comandoConverter(resto);
-        using ComandoEntrega = int (ComandosEntrega::*)(const QStringList&);
-        static const QList<QPair<QString, ComandoEntrega>> comandosEntrega = {
-            {QStringLiteral("gravar"), &ComandosEntrega::gravar},
-            {QStringLiteral("validar"), &ComandosEntrega::validar},
-            {QStringLiteral("copia"), &ComandosEntrega::copia},
-            {QStringLiteral("restaurar"), &ComandosEntrega::restaurar},
-            {QStringLiteral("importar-anterior"), &ComandosEntrega::importarAnterior},
-        };
-        for (const auto& [nome, executarComando] : comandosEntrega) {
-            if (comando == nome) {
-                ComandosEntrega entrega(fachada(), *saida_, *ini_);
-                return (entrega.*executarComando)(resto);
+        const int status = [&]() -> int {
+            if (comando == u"tabela")
+                return comandoTabela(resto);
+            if (comando == u"criar")
+                return comandoCriar(resto);
+            if (comando == u"listar")
+                return comandoListar(resto);
+            if (comando == u"excluir")
+                return comandoExcluir(resto);
+            if (comando == u"pendencias")
+                return comandoPendencias(resto);
+            if (comando == u"resumo")
+                return comandoResumo(resto);
+            if (comando == u"converter")
+                return comandoConverter(resto);
+            using ComandoEntrega = int (ComandosEntrega::*)(const QStringList&);
+            static const QList<QPair<QString, ComandoEntrega>> comandosEntrega = {
+                {QStringLiteral("gravar"), &ComandosEntrega::gravar},
+                {QStringLiteral("validar"), &ComandosEntrega::validar},
+                {QStringLiteral("copia"), &ComandosEntrega::copia},
+                {QStringLiteral("restaurar"), &ComandosEntrega::restaurar},
+                {QStringLiteral("importar-anterior"), &ComandosEntrega::importarAnterior},
+            };
+            for (const auto& [nome, executarComando] : comandosEntrega) {
+                if (comando == nome) {
+                    ComandosEntrega entrega(fachada(), *saida_, *ini_);
+                    return (entrega.*executarComando)(resto);
+                }
             }
-        }
-        using ComandoImportacao = int (ComandosImportacao::*)(const QStringList&);
-        static const QList<QPair<QString, ComandoImportacao>> comandosImportacao = {
-            {QStringLiteral("importar-ganhos-capital"), &ComandosImportacao::ganhosCapital},
-            {QStringLiteral("importar-moeda-estrangeira"), &ComandosImportacao::moedaEstrangeira},
-            {QStringLiteral("importar-carne-lince"), &ComandosImportacao::carneLince},
-            {QStringLiteral("importar-atividade-rural"), &ComandosImportacao::atividadeRural},
-        };
-        for (const auto& [nome, executarComando] : comandosImportacao) {
-            if (comando == nome) {
-                ComandosImportacao importacao(fachada(), *saida_);
-                return (importacao.*executarComando)(resto);
+            using ComandoImportacao = int (ComandosImportacao::*)(const QStringList&);
+            static const QList<QPair<QString, ComandoImportacao>> comandosImportacao = {
+                {QStringLiteral("importar-ganhos-capital"), &ComandosImportacao::ganhosCapital},
+                {QStringLiteral("importar-moeda-estrangeira"), &ComandosImportacao::moedaEstrangeira},
+                {QStringLiteral("importar-carne-lince"), &ComandosImportacao::carneLince},
+                {QStringLiteral("importar-atividade-rural"), &ComandosImportacao::atividadeRural},
+            };
+            for (const auto& [nome, executarComando] : comandosImportacao) {
+                if (comando == nome) {
+                    ComandosImportacao importacao(fachada(), *saida_);
+                    return (importacao.*executarComando)(resto);
+                }
             }
-        }
+            return uso(QStringLiteral("Comando desconhecido: %1").arg(comando));
+        }();
+        // Whatever the command left waiting is written before the program ends.
+        if (fachada_)
+            fachada_->gravarPendentes();
+        return status;
     } catch (const Excecao& e) {
         return saida_->recusa(e.mensagem());
     }
-    return uso(QStringLiteral("Comando desconhecido: %1").arg(comando));
 }
 
 int Cli::uso(const QString& erro)
@@ -458,8 +464,12 @@ int Cli::semComando()
 
 IFachadaVAXO& Cli::fachada()
 {
-    if (!fachada_)
+    if (!fachada_) {
         fachada_ = FabricaVAXO::criarFachada(ini_->getDirDados(), ini_->getDirTabBases());
+        // What a command saves is written as one whole when it is done, and
+        // before it says so; a command that fails writes nothing.
+        fachada_->adiarGravacoes();
+    }
     return *fachada_;
 }
 
@@ -500,6 +510,7 @@ int Cli::comandoCriar(const QStringList& argumentos)
 
     fachada().recuperarDeclaracao(id);
     fachada().salvarDeclaracao(id);
+    fachada().gravarPendentes();
     if (saida_->json())
         saida_->valor(QJsonObject{{QStringLiteral("cpf"), id.getCPF()}, {QStringLiteral("nome"), id.getNome()},
                                   {QStringLiteral("completa"), completa}});
@@ -543,6 +554,7 @@ int Cli::comandoExcluir(const QStringList& argumentos)
     if (!id)
         return saida_->recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
     fachada().excluirDeclaracao(*id);
+    fachada().gravarPendentes();
     if (!saida_->json())
         saida_->texto(QStringLiteral("Declaração excluída: %1").arg(id->getCPFFormatado()));
     else
@@ -751,6 +763,7 @@ int Cli::comandoConverter(const QStringList& argumentos)
         return saida_->recusaMostrada(motivo);
     if (!conversao.converter(id.get()))
         return saida_->recusaMostrada(Conversao::kConversaoCancelada);
+    fachada().gravarPendentes();
 
     if (saida_->json())
         saida_->valor(QJsonObject{{QStringLiteral("cpf"), id->getCPF()},

@@ -125,6 +125,7 @@ int ComandosEntrega::gravar(const QStringList& argumentos)
 
     GeradorTXT gerador(fachada_);
     const QString caminho = gerador.gerarDeclaracao(*id, pasta);
+    fachada_.gravarPendentes();
     if (saida_.json())
         saida_.valor(QJsonObject{{QStringLiteral("arquivo"), caminho}});
     else
@@ -224,6 +225,7 @@ int ComandosEntrega::trazerArquivo(const QStringList& argumentos, bool anterior)
     const IdDeclaracaoPtr nova = anterior
         ? importador.importarArquivoAnterior(arquivo, *importador.identificarArquivoAnterior(arquivo), substituir)
         : importador.recuperarArquivo(arquivo, *importador.identificarArquivo(arquivo), substituir);
+    fachada_.gravarPendentes();
     if (saida_.json())
         saida_.valor(identidadeJson(*nova));
     else

@@ -64,6 +64,7 @@ int ComandosImportacao::importar(const QStringList& argumentos, const QString& c
         return saida_.recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
 
     const ResumoImportacao resumo = importacao(fachada_, *id, arquivo);
+    fachada_.gravarPendentes();
     if (saida_.json()) {
         QJsonObject contagens;
         for (const auto& [oQue, quantidade] : resumo.contagens)

@@ -88,13 +88,21 @@ bool ArquivoIni::lerBooleano(const QString& secao, const QString& chave) const
 
 void ArquivoIni::gravarTexto(const QString& secao, const QString& chave, const QString& valor)
 {
+    // Lines are cut at '\n' exactly as lerTexto cuts them, each keeping its
+    // own '\r': a file with mixed line ends must not hide a section from
+    // the writer that the reader sees, or the value written would be lost.
     const QString texto = lerArquivo(caminho_);
-    const QString fimDeLinha = texto.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList linhas = texto.isEmpty() ? QStringList() : texto.split(fimDeLinha);
+    const QString cr = texto.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r") : QString();
+    QStringList linhas = texto.isEmpty() ? QStringList() : texto.split(u'\n');
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
+    else if (!linhas.isEmpty())
+        linhas.last() += cr; // the last line had no end; it gets the file's
+    const auto gravarLinhas = [this, &linhas] {
+        GravacaoSegura::gravar(caminho_, Cp1252::codificar(linhas.join(u'\n') + u'\n'));
+    };
 
-    const QString novaLinha = chave + u'=' + valor;
+    const QString novaLinha = chave + u'=' + valor + cr;
     qsizetype fimDaSecao = -1;
     bool naSecao = false;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
@@ -109,9 +117,10 @@ void ArquivoIni::gravarTexto(const QString& secao, const QString& chave, const Q
             continue;
         const QString k = nomeChave(linhas[i]);
         if (!k.isEmpty() && mesmoNome(k, chave)) {
-            // The key keeps the spelling the file gave it.
-            linhas[i] = linhas[i].left(linhas[i].indexOf(u'=') + 1) + valor;
-            GravacaoSegura::gravar(caminho_, Cp1252::codificar(linhas.join(fimDeLinha) + fimDeLinha));
+            // The key keeps the spelling the file gave it, the line its end.
+            const QString fim = linhas[i].endsWith(u'\r') ? QStringLiteral("\r") : QString();
+            linhas[i] = linhas[i].left(linhas[i].indexOf(u'=') + 1) + valor + fim;
+            gravarLinhas();
             return;
         }
         // A new key goes after the section's last non-blank line.
@@ -123,11 +132,11 @@ void ArquivoIni::gravarTexto(const QString& secao, const QString& chave, const Q
         linhas.insert(fimDaSecao, novaLinha);
     } else {
         if (!linhas.isEmpty() && !linhas.last().trimmed().isEmpty())
-            linhas.append(QString());
-        linhas.append(u'[' + secao + u']');
+            linhas.append(cr);
+        linhas.append(u'[' + secao + u']' + cr);
         linhas.append(novaLinha);
     }
-    GravacaoSegura::gravar(caminho_, Cp1252::codificar(linhas.join(fimDeLinha) + fimDeLinha));
+    gravarLinhas();
 }
 
 void ArquivoIni::gravarBooleano(const QString& secao, const QString& chave, bool valor)

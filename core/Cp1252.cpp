@@ -45,11 +45,14 @@ int Cp1252::byteDe(QChar c)
 
 QByteArray Cp1252::codificar(const QString& texto)
 {
-    QByteArray bytes;
-    bytes.reserve(texto.size());
+    // One byte per character, written in place: delivery files run to
+    // megabytes, and most of their characters are plain ASCII.
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char* destino = bytes.data();
     for (const QChar c : texto) {
-        const int b = byteDe(c);
-        bytes.append(static_cast<char>(b < 0 ? '?' : b));
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? u : byteDe(c);
+        *destino++ = static_cast<char>(b < 0 ? '?' : b);
     }
     return bytes;
 }

@@ -4,6 +4,8 @@
 #include "Formatos.h"
 #include "TClasseStr.h"
 
+#include <array>
+
 QString Formatador::formataNI(const QString& texto)
 {
     const QString numero = TClasseStr::RetiraMascara(texto);
@@ -79,8 +81,21 @@ QChar normalizado(int b)
 
 QString Formatador::normalizaTexto(const QString& texto)
 {
+    // Every line of a delivery file is normalised for its control and the
+    // file's hash: a table of the 256 code-page bytes, written in place.
+    static const std::array<char16_t, 256> kTabela = [] {
+        std::array<char16_t, 256> tabela{};
+        for (int b = 0; b < 256; ++b)
+            tabela[b] = normalizado(b).unicode();
+        return tabela;
+    }();
+    static const char16_t kSemByte = normalizado(-1).unicode();
     QString resultado(texto.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        resultado[i] = normalizado(Cp1252::byteDe(texto[i]));
+    QChar* destino = resultado.data();
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? u : Cp1252::byteDe(c);
+        *destino++ = QChar(b < 0 ? kSemByte : kTabela[b]);
+    }
     return resultado;
 }

@@ -31,15 +31,20 @@ void GravacaoSegura::gravar(const QString& caminho, const QByteArray& conteudo, 
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         falhar(caminho);
-    if (arquivo.write(conteudo) != conteudo.size()) {
+    // Flushed before the ".BAK" is touched: a full disk shows here, and then
+    // nothing has changed.
+    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
         arquivo.cancelWriting();
         falhar(caminho);
     }
 
     if (manterBak && info.exists()) {
+        // The copy replaces the previous ".BAK" only once it is whole.
         const QString bak = caminhoBak(caminho);
-        QFile::remove(bak);
-        if (!QFile::copy(caminho, bak)) {
+        QFile atual(caminho);
+        QSaveFile copia(bak);
+        if (!atual.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly)
+            || copia.write(atual.readAll()) != atual.size() || !copia.commit()) {
             arquivo.cancelWriting();
             falhar(bak);
         }

@@ -5,6 +5,7 @@
 #include "core/Formatador.h"
 #include "core/GravacaoSegura.h"
 
+#include <QDir>
 #include <QFile>
 
 DocumentoTXT::DocumentoTXT(int familia, const QString& caminho)
@@ -40,23 +41,20 @@ void DocumentoTXT::ler()
 
 void DocumentoTXT::gravar() const
 {
-    if (QFile::exists(caminho_)) {
-        const QString bak = GravacaoSegura::caminhoBak(caminho_);
-        QFile::remove(bak);
-        // A copy rather than a move: the file stays in place until the new one
-        // is safely written over it.
-        if (!QFile::copy(caminho_, bak))
-            throw Excecao(QStringLiteral("Erro na cópia do arquivo de gravacao."));
-    }
-
     QByteArray conteudo;
     for (const QString& linha : linhas_) {
         conteudo += Cp1252::codificar(linha);
         conteudo += "\r\n";
     }
+    // The previous file is kept as ".BAK": a copy rather than a move, made
+    // once the new file is whole on disk, so a failure (a full disk) leaves
+    // both the file and its ".BAK" as they were.
+    const QString bak = QDir::toNativeSeparators(GravacaoSegura::caminhoBak(caminho_));
     try {
-        GravacaoSegura::gravar(caminho_, conteudo);
-    } catch (const EEntradaSaida&) {
+        GravacaoSegura::gravar(caminho_, conteudo, true);
+    } catch (const EEntradaSaida& e) {
+        if (e.mensagem().contains(bak))
+            throw Excecao(QStringLiteral("Erro na cópia do arquivo de gravacao."));
         throw EInvalido(QStringLiteral("Erro ao gravar arquivo - ") + caminho_);
     }
 }

@@ -658,7 +658,12 @@ double valor(const TRegistroTXT& registro, const char* campo)
 
 int inteiro(const TRegistroTXT& registro, const char* campo)
 {
-    return registro.campo(QString::fromLatin1(campo)).getInteiro();
+    // The integers of the file are counts, months, codes and indicators: a
+    // sign makes the record damaged, or a negative count would lower limits.
+    const int valor = registro.campo(QString::fromLatin1(campo)).getInteiro();
+    if (valor < 0)
+        throw EInvalido(QStringLiteral("Registro ") + registro.getTipo() + QStringLiteral(" inválido no arquivo."));
+    return valor;
 }
 
 // The records of the types from primeiro to ultimo, each type in file order.

@@ -2,6 +2,7 @@
 
 #include "CamposLidos.h"
 #include "LeiautesTXT.h"
+#include "OrdenacaoRegistrosTXT.h"
 #include "RegistroPreenchido.h"
 #include "TRegistroVAXOTXT.h"
 
@@ -364,19 +365,8 @@ ListaRegistrosTXT FabricaGanhoCapital::criarRegistros(CadastroGanhosCapital& cad
     for (const BemParticipacaoSocietariaGanhoCapital* bem : participacoes->itens())
         escreverParticipacao(*bem, id, lista);
 
-    // Stable: the reduction lines and acquisition costs of an item keep
-    // their order.
-    std::vector<std::pair<Chave, std::unique_ptr<TRegistroTXT>>> ordenados;
-    ordenados.reserve(lista.size());
-    for (auto& registro : lista) {
-        Chave c = chave(*registro);
-        ordenados.emplace_back(std::move(c), std::move(registro));
-    }
-    std::stable_sort(ordenados.begin(), ordenados.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    lista.clear();
-    for (auto& par : ordenados)
-        lista.push_back(std::move(par.second));
+    // The reduction lines and acquisition costs of an item keep their order.
+    OrdenacaoRegistrosTXT::ordenar(lista, chave);
     return lista;
 }
 

@@ -1,6 +1,7 @@
 #include "FabricaGravacaoVCambial.h"
 
 #include "CamposLidos.h"
+#include "OrdenacaoRegistrosTXT.h"
 #include "RegistroPreenchido.h"
 #include "TRegistroVCTXT.h"
 
@@ -233,17 +234,6 @@ ListaRegistrosTXT FabricaGravacaoVCambial::criarRegistros(CadastroVariacaoCambia
     for (const Especie* especie : especies->itensComo<Especie>())
         escreverEspecie(*especie, id, lista);
 
-    // Stable: records with equal keys keep the order of the demonstrative.
-    std::vector<std::pair<Chave, std::unique_ptr<TRegistroTXT>>> ordenados;
-    ordenados.reserve(lista.size());
-    for (auto& registro : lista) {
-        Chave c = chave(*registro);
-        ordenados.emplace_back(std::move(c), std::move(registro));
-    }
-    std::stable_sort(ordenados.begin(), ordenados.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    lista.clear();
-    for (auto& par : ordenados)
-        lista.push_back(std::move(par.second));
+    OrdenacaoRegistrosTXT::ordenar(lista, chave);
     return lista;
 }

@@ -1,6 +1,5 @@
 #include "HashAdaptor.h"
 
-#include "core/Cp1252.h"
 #include "core/Formatador.h"
 #include "core/TIni.h"
 
@@ -25,7 +24,9 @@ std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const 
 
 std::uint32_t HashAdaptor::crcContinuado(const QString& texto, std::uint32_t estado)
 {
-    const QByteArray bytes = Cp1252::codificar(Formatador::normalizaTexto(texto));
+    // The normalised text is plain ASCII, whose Latin-1 bytes are its
+    // code-page bytes: Qt's bulk conversion serves.
+    const QByteArray bytes = Formatador::normalizaTexto(texto).toLatin1();
     return CRC32(bytes.constData(), bytes.size(), &estado);
 }
 

@@ -12,6 +12,19 @@ bool ehIndicadorOuData(const QString& tipo)
     return tipo == u"I" || tipo == u"D";
 }
 
+// An optional minus sign and one digit or more.
+bool soDigitos(QStringView texto)
+{
+    if (texto.startsWith(u'-'))
+        texto = texto.mid(1);
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 } // namespace
 
 TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo)
@@ -70,10 +83,15 @@ void TCampoTXT::setTexto(const QString& texto)
         if (aparado.isEmpty())
             throw ENumericoNaoPreenchido(QStringLiteral("Campo ") + nome_ + QStringLiteral(" (numérico) em branco."));
         bool ok = false;
-        if (decimais_ > 0)
-            Formatos::paraNumero(aparado, &ok);
-        else
+        if (decimais_ > 0) {
+            // The file's amounts are digits alone, a number without the full
+            // parse; anything else goes through it.
+            ok = soDigitos(aparado);
+            if (!ok)
+                Formatos::paraNumero(aparado, &ok);
+        } else {
             aparado.toLongLong(&ok);
+        }
         if (!ok)
             throw EInvalido(QStringLiteral("Erro na atribuicao de \"") + texto + QStringLiteral("\" ao campo ") + nome_);
         const qsizetype virgula = aparado.indexOf(Formatos::kSeparadorDecimal);

@@ -2,6 +2,9 @@
 
 #include "core/EInvalido.h"
 
+#include <map>
+#include <utility>
+
 TRegistroTXT::~TRegistroTXT() = default;
 
 void TRegistroTXT::adicionarCampo(const QString& nome, const QString& tipo)
@@ -26,18 +29,43 @@ void TRegistroTXT::iniciarLeiaute(const QString& tipo)
 
 void TRegistroTXT::adicionarCampos(std::span<const CampoLeiaute> leiaute)
 {
-    for (const CampoLeiaute& campo : leiaute)
-        adicionarCampoControle(QString::fromUtf8(campo.nome), QString::fromUtf8(campo.tipo), campo.controle);
+    // A delivery file builds hundreds of thousands of records from a few
+    // dozen layouts: each layout's fields are parsed once (per thread) and
+    // copied from then on, their texts shared rather than copied.
+    thread_local std::map<std::pair<const CampoLeiaute*, std::size_t>, std::vector<TCampoTXT>> prontos;
+    const std::pair chave{leiaute.data(), leiaute.size()};
+    auto pronto = prontos.find(chave);
+    if (pronto == prontos.end()) {
+        // Kept only once every field has parsed: a bad layout raises each time.
+        std::vector<TCampoTXT> campos;
+        campos.reserve(leiaute.size());
+        for (const CampoLeiaute& campo : leiaute)
+            campos.emplace_back(QString::fromUtf8(campo.nome), QString::fromUtf8(campo.tipo), campo.controle);
+        pronto = prontos.emplace(chave, std::move(campos)).first;
+    }
+    campos_.reserve(campos_.size() + pronto->second.size());
+    for (const TCampoTXT& campo : pronto->second) {
+        campos_.push_back(std::make_unique<TCampoReg>(std::make_unique<TCampoTXT>(campo), proximaColuna_));
+        proximaColuna_ += campo.getTamanho();
+    }
 }
 
 const TCampoReg* TRegistroTXT::procurar(const QString& nome) const
 {
     // A few layouts name a field with a final blank ("NM_NOME "); the blank
     // does not tell fields apart.
-    const QString procurado = nome.trimmed();
+    // Views, not copies: a record is searched by name for every field read.
+    // The name as the layout spells it is the common case, compared first
+    // byte for byte; any other spelling goes through the full comparison.
     for (const auto& campo : campos_)
-        if (campo->getCampo().getNome().trimmed().compare(procurado, Qt::CaseInsensitive) == 0)
+        if (campo->getCampo().getNome() == nome)
             return campo.get();
+    const QStringView procurado = QStringView(nome).trimmed();
+    for (const auto& campo : campos_) {
+        const QStringView candidato = QStringView(campo->getCampo().getNome()).trimmed();
+        if (candidato.size() == procurado.size() && candidato.compare(procurado, Qt::CaseInsensitive) == 0)
+            return campo.get();
+    }
     throw EInvalido(QStringLiteral("Campo não encontrado: ") + nome + QStringLiteral(" no Registro tipo ") + tipo_ + u'.');
 }
 

@@ -51,6 +51,7 @@ protected:
     // Starts the layout of a record type over: no fields, column 0.
     void iniciarLeiaute(const QString& tipo);
     // Appends the fields of a layout table in order.
+    // The layout is static data: its fields are parsed on first use and kept.
     void adicionarCampos(std::span<const CampoLeiaute> leiaute);
 
 private:

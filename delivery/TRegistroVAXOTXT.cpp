@@ -62,7 +62,8 @@ void TRegistroVAXOTXT::definirLeiaute(int familia, const QString& tipo)
 
 void TRegistroVAXOTXT::calcularControle()
 {
-    const QString linha = Formatador::normalizaTexto(getLinha());
+    // crcTexto normalises the text itself; normalising leaves the length alone.
+    const QString linha = getLinha();
     campo(QStringLiteral("NR_CONTROLE")).setTexto(HashAdaptor::crcTexto(linha.left(getTamanho() - kTamanhoControle)));
 }
 

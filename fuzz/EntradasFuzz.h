@@ -18,8 +18,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,6 +55,27 @@ inline IFachadaVAXO& fachada()
     return *fachada;
 }
 
+// The declarant of the export seeds: a full-model declaration of the seeds'
+// CPF, created once in the fuzz data folder, which the imports fill.
+inline const IdDeclaracao& declarante()
+{
+    static const IdDeclaracao id = [] {
+        IdDeclaracao novo;
+        novo.setIdDeclaracao(QStringLiteral("11144477735"));
+        novo.setCPF(QStringLiteral("11144477735"));
+        novo.setNome(QStringLiteral("MARIA DAS DORES"));
+        novo.setCompleta(true);
+        novo.setRetificadora(kFlagNao);
+        return novo;
+    }();
+    if (!fachada().existeDeclaracao(id)) {
+        fachada().recuperarDeclaracao(id);
+        fachada().salvarDeclaracao(id);
+        fachada().fecharDeclaracao();
+    }
+    return id;
+}
+
 inline QString gravar(const QString& nome, const std::uint8_t* dados, std::size_t tamanho)
 {
     const QString caminho = pasta().filePath(nome);
@@ -62,11 +85,26 @@ inline QString gravar(const QString& nome, const std::uint8_t* dados, std::size_
     return caminho;
 }
 
+// The file is named after the CPF of its header when that holds eleven
+// digits, so the seeds of any declarant pass the file-name checks and reach
+// the records.
+inline QString cpfDoHeader(const std::uint8_t* dados, std::size_t tamanho)
+{
+    constexpr std::size_t kInicio = 21;
+    constexpr std::size_t kTamanho = 11;
+    if (tamanho >= kInicio + kTamanho) {
+        const QByteArray cpf(reinterpret_cast<const char*>(dados + kInicio), kTamanho);
+        if (std::all_of(cpf.begin(), cpf.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return QString::fromLatin1(cpf);
+    }
+    return QStringLiteral("11144477735");
+}
+
 // The restore of a backup copy or delivery file: identity, line and header
 // checks, every record parsed, the declaration filled.
 inline void declaracao(const std::uint8_t* dados, std::size_t tamanho)
 {
-    const QString caminho = gravar(QStringLiteral("11144477735-VAXO-2003-2002-ORIGI.DBK"), dados, tamanho);
+    const QString caminho = gravar(cpfDoHeader(dados, tamanho) + QStringLiteral("-VAXO-2003-2002-ORIGI.DBK"), dados, tamanho);
     try {
         DocumentoAjusteTXT documento(LeiautesTXT::kFamiliaDeclaracao, caminho);
         documento.ler();
@@ -89,6 +127,15 @@ inline void declaracao(const std::uint8_t* dados, std::size_t tamanho)
         repositorio.validarArquivo();
         repositorio.recuperar(*id);
     } catch (const Excecao&) {
+    }
+    // Runs that name other declarants must not pile up files and folders.
+    if (!caminho.contains(QStringLiteral("11144477735"))) {
+        QFile::remove(caminho);
+        try {
+            if (const IdDeclaracaoPtr outro = fachada().obterIdDeclaracao(QFileInfo(caminho).fileName().left(11)))
+                fachada().excluirDeclaracao(*outro);
+        } catch (const Excecao&) {
+        }
     }
 }
 

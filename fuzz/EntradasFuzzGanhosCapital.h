@@ -10,31 +10,10 @@
 
 namespace EntradasFuzz {
 
-// The declarant of every seed file; the declaration is created once in the
-// fuzz data folder.
-inline const IdDeclaracao& declaracaoGanhosCapital()
-{
-    static const IdDeclaracao id = [] {
-        IdDeclaracao novo;
-        novo.setIdDeclaracao(QStringLiteral("11144477735"));
-        novo.setCPF(QStringLiteral("11144477735"));
-        novo.setNome(QStringLiteral("MARIA DAS DORES"));
-        novo.setCompleta(true);
-        novo.setRetificadora(kFlagNao);
-        return novo;
-    }();
-    if (!fachada().existeDeclaracao(id)) {
-        fachada().recuperarDeclaracao(id);
-        fachada().salvarDeclaracao(id);
-        fachada().fecharDeclaracao();
-    }
-    return id;
-}
-
 inline void ganhosCapital(const std::uint8_t* dados, std::size_t tamanho)
 {
     const QString caminho = gravar(QStringLiteral("11144477.ge2"), dados, tamanho);
-    const IdDeclaracao& id = declaracaoGanhosCapital();
+    const IdDeclaracao& id = declarante();
     try {
         ImportadorGanhoCapital::importar(fachada(), id, caminho);
     } catch (const Excecao&) {

@@ -13,31 +13,10 @@
 
 namespace EntradasFuzz {
 
-// The declarant of every seed file; the declaration is created once in the
-// fuzz data folder.
-inline const IdDeclaracao& declaracaoImportacoes()
-{
-    static const IdDeclaracao id = [] {
-        IdDeclaracao novo;
-        novo.setIdDeclaracao(QStringLiteral("11144477735"));
-        novo.setCPF(QStringLiteral("11144477735"));
-        novo.setNome(QStringLiteral("MARIA DAS DORES"));
-        novo.setCompleta(true);
-        novo.setRetificadora(kFlagNao);
-        return novo;
-    }();
-    if (!fachada().existeDeclaracao(id)) {
-        fachada().recuperarDeclaracao(id);
-        fachada().salvarDeclaracao(id);
-        fachada().fecharDeclaracao();
-    }
-    return id;
-}
-
 inline void moedaEstrangeira(const std::uint8_t* dados, std::size_t tamanho)
 {
     const QString caminho = gravar(QStringLiteral("moedaestrangeira.txt"), dados, tamanho);
-    const IdDeclaracao& id = declaracaoImportacoes();
+    const IdDeclaracao& id = declarante();
     try {
         ImportacaoVariacaoCambial::importar(fachada(), id, caminho);
     } catch (const Excecao&) {
@@ -47,7 +26,7 @@ inline void moedaEstrangeira(const std::uint8_t* dados, std::size_t tamanho)
 inline void carneLince(const std::uint8_t* dados, std::size_t tamanho)
 {
     const QString caminho = gravar(QStringLiteral("11144477.le2"), dados, tamanho);
-    const IdDeclaracao& id = declaracaoImportacoes();
+    const IdDeclaracao& id = declarante();
     try {
         FabricaImportarCarneLince::importar(fachada(), id, caminho);
     } catch (const Excecao&) {
@@ -57,7 +36,7 @@ inline void carneLince(const std::uint8_t* dados, std::size_t tamanho)
 inline void atividadeRural(const std::uint8_t* dados, std::size_t tamanho)
 {
     const QString caminho = gravar(QStringLiteral("11144477.ae2"), dados, tamanho);
-    const IdDeclaracao& id = declaracaoImportacoes();
+    const IdDeclaracao& id = declarante();
     try {
         FabricaImportarAtividadeRural::importar(fachada(), id, caminho);
     } catch (const Excecao&) {

@@ -11,12 +11,15 @@ double CadastroPagamentos::totalDedutivel(const IdDeclaracao& id, const QString&
 {
     // Medical expenses in Brazil and abroad are one deduction: they are added
     // up before a negative sum is dropped.
-    const auto doGrupo = [&grupo](const QString& codigo) {
-        const bool medico = grupo == u"03" || grupo == u"04";
+    // The summary asks for each group many times over every payment: the
+    // codes are compared as views, without copies.
+    const bool medico = grupo == u"03" || grupo == u"04";
+    const auto doGrupo = [medico, &grupo](QStringView codigo) {
         return medico ? codigo == u"03" || codigo == u"04" : codigo == grupo;
     };
     const double soma = somar(id, [&doGrupo](const Pagamento& pagamento) {
-        return doGrupo(pagamento.getCodigo().trimmed()) ? pagamento.getValorPago() - pagamento.getValorDedutivel() : 0.0;
+        return doGrupo(QStringView(pagamento.getCodigo()).trimmed()) ? pagamento.getValorPago() - pagamento.getValorDedutivel()
+                                                                     : 0.0;
     });
     return std::max(soma, 0.0);
 }

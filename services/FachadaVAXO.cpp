@@ -130,6 +130,16 @@ void FachadaVAXO::adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclar
     g_->repositorio->adotarDeclaracao(dirDadosOrigem, id.getIdDeclaracao());
 }
 
+void FachadaVAXO::adiarGravacoes()
+{
+    g_->repositorio->adiarGravacoes();
+}
+
+void FachadaVAXO::gravarPendentes()
+{
+    g_->repositorio->gravarPendentes();
+}
+
 ListaPendencias FachadaVAXO::verificarPendencias(const IdDeclaracao& id)
 {
     ListaPendencias lista;

@@ -37,6 +37,8 @@ public:
     void excluirDeclaracao(const IdDeclaracao& id) override;
     void fecharDeclaracao() override;
     void adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclaracao& id) override;
+    void adiarGravacoes() override;
+    void gravarPendentes() override;
     ListaPendencias verificarPendencias(const IdDeclaracao& id) override;
     std::shared_ptr<ColecaoDependentes> recuperarDependentes(const IdDeclaracao& id, int ordem) override;
     void salvarDependentes(const IdDeclaracao& id) override;

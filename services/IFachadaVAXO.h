@@ -76,6 +76,11 @@ public:
     // same identity here; nothing changes here when the other folder's
     // documents are missing or damaged.
     virtual void adotarDeclaracao(const QString& dirDadosOrigem, const IdDeclaracao& id) = 0;
+    // From adiarGravacoes on, the store's files wait in memory until
+    // gravarPendentes writes them as one whole: a command interrupted at
+    // any moment leaves its declaration as it was or as it is done.
+    virtual void adiarGravacoes() = 0;
+    virtual void gravarPendentes() = 0;
     // The pending items of the whole declaration, in the order of the checks.
     virtual ListaPendencias verificarPendencias(const IdDeclaracao& id) = 0;
 

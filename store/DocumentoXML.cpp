@@ -57,6 +57,36 @@ QString nomeLocal(const QDomElement& e)
     return e.localName().isEmpty() ? e.tagName() : e.localName();
 }
 
+// The text without the characters XML cannot carry (control characters
+// other than tab and line breaks, U+FFFE and U+FFFF, halves of surrogate
+// pairs standing alone): the writer would otherwise stop and leave a file
+// that no longer loads. Text that holds none of them is returned as it is.
+QString textoXML(const QString& texto)
+{
+    const auto invalido = [&texto](qsizetype i) {
+        const char16_t c = texto[i].unicode();
+        if (c < 0x20)
+            return c != u'\t' && c != u'\n' && c != u'\r';
+        if (c == 0xFFFE || c == 0xFFFF)
+            return true;
+        if (QChar::isHighSurrogate(c))
+            return i + 1 >= texto.size() || !QChar::isLowSurrogate(texto[i + 1].unicode());
+        if (QChar::isLowSurrogate(c))
+            return i == 0 || !QChar::isHighSurrogate(texto[i - 1].unicode());
+        return false;
+    };
+    qsizetype i = 0;
+    while (i < texto.size() && !invalido(i))
+        ++i;
+    if (i == texto.size())
+        return texto;
+    QString limpo = texto.left(i);
+    for (; i < texto.size(); ++i)
+        if (!invalido(i))
+            limpo.append(texto[i]);
+    return limpo;
+}
+
 void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
 {
     escritor.writeStartElement(nomeLocal(elemento));
@@ -66,6 +96,7 @@ void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, b
     // written sorted by name, so the same data always give the same bytes.
     const QDomNamedNodeMap atributos = elemento.attributes();
     QList<QPair<QString, QString>> pares;
+    pares.reserve(atributos.count());
     for (int i = 0; i < atributos.count(); ++i) {
         const QDomAttr atributo = atributos.item(i).toAttr();
         const QString nome = atributo.localName().isEmpty() ? atributo.name() : atributo.localName();
@@ -74,12 +105,12 @@ void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, b
     }
     std::sort(pares.begin(), pares.end());
     for (const auto& [nome, valor] : pares)
-        escritor.writeAttribute(nome, valor);
+        escritor.writeAttribute(nome, textoXML(valor));
     for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
         if (filho.isElement())
             escreverElemento(escritor, filho.toElement(), false);
         else if (filho.isText() || filho.isCDATASection())
-            escritor.writeCharacters(filho.nodeValue());
+            escritor.writeCharacters(textoXML(filho.nodeValue()));
     }
     escritor.writeEndElement();
 }

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -38,20 +41,29 @@ struct ArquivoDoc {
     QString nome; // as the corrupted-file messages name it
 };
 
+// The list of the files whose ".novo" version is whole and is to replace them.
+const QString kArquivoPendentes = QStringLiteral("gravacao-pendente.txt");
+const QString kSufixoNovo = QStringLiteral(".novo");
+
 // Loads a document; a damaged file is reported with its line and column.
+void carregarBytes(QDomDocument& documento, const QByteArray& bytes, const QString& nome)
+{
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
+        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido. Linha : %2 Coluna : %3")
+                                                  .arg(nome)
+                                                  .arg(linha)
+                                                  .arg(coluna));
+}
+
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (!documento.setContent(arquivo.readAll(), true, &erro, &linha, &coluna))
-        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido. Linha : %2 Coluna : %3")
-                                                  .arg(nome)
-                                                  .arg(linha)
-                                                  .arg(coluna));
+    carregarBytes(documento, arquivo.readAll(), nome);
 }
 
 QString comSeparador(const QString& pasta)
@@ -64,6 +76,7 @@ QString comSeparador(const QString& pasta)
 RepositorioVAXOXML::RepositorioVAXOXML(const QString& dirDados) : dir_(comSeparador(dirDados))
 {
     QDir().mkpath(dir_);
+    concluirGravacaoInterrompida();
     abrirRegistro();
 }
 
@@ -90,13 +103,109 @@ QString RepositorioVAXOXML::caminhoVC(const QString& identificador) const
         : QString();
 }
 
-void RepositorioVAXOXML::gravar(const QDomDocument& documento, const QString& caminho, const QString& mensagem) const
+void RepositorioVAXOXML::gravar(const QDomDocument& documento, const QString& caminho, const QString& mensagem)
 {
+    gravarBytes(caminho, DocumentoXML::bytes(documento), mensagem);
+}
+
+void RepositorioVAXOXML::gravarBytes(const QString& caminho, const QByteArray& bytes, const QString& mensagem)
+{
+    if (adiar_) {
+        pendentes_.insert(caminho, {bytes, mensagem});
+        return;
+    }
     try {
-        GravacaoSegura::gravar(caminho, DocumentoXML::bytes(documento));
+        GravacaoSegura::gravar(caminho, bytes);
     } catch (const EEntradaSaida&) {
         throw ERepositorioXMLError(mensagem);
     }
+}
+
+bool RepositorioVAXOXML::existeArquivo(const QString& caminho) const
+{
+    return pendentes_.contains(caminho) || QFileInfo(caminho).isFile();
+}
+
+void RepositorioVAXOXML::carregarArquivo(QDomDocument& documento, const QString& caminho, const QString& nome) const
+{
+    const auto pendente = pendentes_.constFind(caminho);
+    if (pendente != pendentes_.cend())
+        carregarBytes(documento, pendente->bytes, nome);
+    else
+        carregar(documento, caminho, nome);
+}
+
+void RepositorioVAXOXML::gravarPendentes()
+{
+    if (pendentes_.isEmpty())
+        return;
+    const QMap<QString, Pendente> pendentes = std::exchange(pendentes_, {});
+    if (pendentes.size() == 1) {
+        const bool adiar = std::exchange(adiar_, false);
+        gravarBytes(pendentes.firstKey(), pendentes.first().bytes, pendentes.first().mensagem);
+        adiar_ = adiar;
+        return;
+    }
+    // Nothing is replaced until every new version is whole on disk.
+    QStringList relativos;
+    QStringList escritos;
+    const auto desistir = [&escritos](const QString& mensagem) {
+        for (const QString& caminho : escritos)
+            QFile::remove(caminho);
+        throw ERepositorioXMLError(mensagem);
+    };
+    for (auto it = pendentes.cbegin(); it != pendentes.cend(); ++it) {
+        try {
+            GravacaoSegura::gravar(it.key() + kSufixoNovo, it->bytes);
+        } catch (const EEntradaSaida&) {
+            desistir(it->mensagem);
+        }
+        escritos << it.key() + kSufixoNovo;
+        relativos << it.key().mid(dir_.size());
+    }
+    try {
+        GravacaoSegura::gravar(dir_ + kArquivoPendentes, relativos.join(u'\n').toUtf8());
+    } catch (const EEntradaSaida&) {
+        desistir(pendentes.first().mensagem);
+    }
+    substituirPelosNovos(relativos);
+    if (QFile::exists(dir_ + kArquivoPendentes))
+        throw ERepositorioXMLError(pendentes.first().mensagem);
+}
+
+void RepositorioVAXOXML::substituirPelosNovos(const QStringList& relativos)
+{
+    bool todos = true;
+    for (const QString& relativo : relativos) {
+        const QString alvo = dir_ + relativo;
+        const QString novo = alvo + kSufixoNovo;
+        if (!QFileInfo::exists(novo))
+            continue; // replaced before the previous run stopped
+        // rename() replaces the target in one step where the system can;
+        // elsewhere the list still names the file until it is in place.
+        if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(alvo).constData()) != 0
+            && !(QFile::remove(alvo) && QFile::rename(novo, alvo)))
+            todos = false;
+    }
+    if (todos)
+        QFile::remove(dir_ + kArquivoPendentes);
+}
+
+void RepositorioVAXOXML::concluirGravacaoInterrompida()
+{
+    QFile lista(dir_ + kArquivoPendentes);
+    if (!lista.open(QIODevice::ReadOnly))
+        return;
+    // Only the store's own file names are taken from the list.
+    static const QRegularExpression kNomeDoRepositorio(
+        QStringLiteral(R"(^(declaracoes\.xml|(\d{11})/(DEC|GC|VC)\2\.xml)$)"));
+    QStringList relativos;
+    for (const QString& linha : QString::fromUtf8(lista.readAll()).split(u'\n')) {
+        if (kNomeDoRepositorio.match(linha).hasMatch())
+            relativos << linha;
+    }
+    lista.close();
+    substituirPelosNovos(relativos);
 }
 
 // --- The register ------------------------------------------------------
@@ -295,7 +404,7 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
         {&dec_, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
     };
     for (const ArquivoDoc& arquivo : arquivos) {
-        if (arquivo.caminho.isEmpty() || !QFileInfo(arquivo.caminho).isFile())
+        if (arquivo.caminho.isEmpty() || !existeArquivo(arquivo.caminho))
             throw ERepositorioXMLError(kNaoEncontrado);
     }
 
@@ -306,7 +415,7 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
     aberta_.reset();
     try {
         for (const ArquivoDoc& arquivo : arquivos)
-            carregar(*arquivo.documento, arquivo.caminho, arquivo.nome);
+            carregarArquivo(*arquivo.documento, arquivo.caminho, arquivo.nome);
     } catch (const ERepositorioXMLError&) {
         dec_.clear();
         gc_.clear();
@@ -352,8 +461,8 @@ Declaracao& RepositorioVAXOXML::recuperarDeclaracao(const IdDeclaracao& id)
 
     const Declaracao::Tipo tipo = id.isCompleta() ? Declaracao::kCompleta : Declaracao::kSimplificada;
     const QString identificador = id.getIdDeclaracao();
-    const bool temArquivos = QFileInfo::exists(caminhoDec(identificador)) || QFileInfo::exists(caminhoGC(identificador))
-        || QFileInfo::exists(caminhoVC(identificador));
+    const bool temArquivos = existeArquivo(caminhoDec(identificador)) || existeArquivo(caminhoGC(identificador))
+        || existeArquivo(caminhoVC(identificador));
     if (temArquivos) {
         // Files that exist but do not all load are reported, never replaced.
         abrirDeclaracao(id);
@@ -458,8 +567,10 @@ void RepositorioVAXOXML::excluirDeclaracao(const IdDeclaracao& id)
         return;
     // Failures while deleting are of no consequence: the register no longer
     // names the declaration.
-    for (const QString& caminho : {caminhoDec(identificador), caminhoGC(identificador), caminhoVC(identificador)})
+    for (const QString& caminho : {caminhoDec(identificador), caminhoGC(identificador), caminhoVC(identificador)}) {
+        pendentes_.remove(caminho);
         QFile::remove(caminho);
+    }
     QDir(dir_).rmdir(identificador);
 }
 
@@ -505,13 +616,9 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
     caminhoVC_.clear();
 
     QDir().mkpath(dir_ + identificador);
-    for (const Copia& copia : copias) {
-        try {
-            GravacaoSegura::gravar(copia.para, copia.bytes);
-        } catch (const EEntradaSaida&) {
-            throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"));
-        }
-    }
+    const QString mensagem = QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!");
+    for (const Copia& copia : copias)
+        gravarBytes(copia.para, copia.bytes, mensagem);
     substituirNoRegistro(*id);
     salvarRegistro();
 }

@@ -6,6 +6,7 @@
 #include "model/IRepositorioDeclaracao.h"
 
 #include <QDomDocument>
+#include <QMap>
 #include <array>
 #include <memory>
 
@@ -58,6 +59,18 @@ public:
     // a document of the other folder is missing or damaged.
     void adotarDeclaracao(const QString& dirDadosOrigem, const QString& identificador);
 
+    // From here on the files are not written one by one: they wait in memory
+    // (and are read from there) until gravarPendentes, which writes them as
+    // one whole, so that a command that saves several fichas, or a
+    // declaration and the register, leaves either all of it or none of it.
+    // A command that fails midway lets its waiting files go with the store.
+    void adiarGravacoes() { adiar_ = true; }
+    // Writes the waiting files: each one beside its target as "<file>.novo",
+    // then the list of them in "gravacao-pendente.txt", then each over its
+    // target, then the list is removed. A start that finds the list finishes
+    // the renames first; a ".novo" file without the list is never read.
+    void gravarPendentes();
+
     const QString& getDirDados() const { return dir_; }
     // The files of a declaration; empty for an identifier that may not name a folder.
     QString caminhoDec(const QString& identificador) const;
@@ -79,7 +92,15 @@ private:
     void salvarAbertos();
     // Forgets the open and retrieved declarations and every cache mark.
     void esquecer();
-    void gravar(const QDomDocument& documento, const QString& caminho, const QString& mensagem) const;
+    void gravar(const QDomDocument& documento, const QString& caminho, const QString& mensagem);
+    void gravarBytes(const QString& caminho, const QByteArray& bytes, const QString& mensagem);
+    // A store file, waiting or on disk.
+    bool existeArquivo(const QString& caminho) const;
+    void carregarArquivo(QDomDocument& documento, const QString& caminho, const QString& nome) const;
+    // Ends the renames of a set of waiting files that a previous run left
+    // half done.
+    void concluirGravacaoInterrompida();
+    void substituirPelosNovos(const QStringList& relativos);
 
     QString dir_;
     QDomDocument registro_;
@@ -94,4 +115,10 @@ private:
     std::unique_ptr<Declaracao> declaracao_;
     std::array<QString, 30> marcas_;
     CadastrosDeclaracao cadastros_;
+    struct Pendente {
+        QByteArray bytes;
+        QString mensagem;
+    };
+    bool adiar_ = false;
+    QMap<QString, Pendente> pendentes_;
 };

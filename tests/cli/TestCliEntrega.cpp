@@ -1,12 +1,9 @@
 #include "../delivery/DemonstrativosExemplo.h"
+#include "DeclaracaoProntaTeste.h"
 
 #include "delivery/HashAdaptor.h"
-#include "model/Contribuinte.h"
 #include "model/Declaracao.h"
-#include "model/Endereco.h"
-#include "model/RendPJ.h"
 #include "services/FabricaVAXO.h"
-#include "tables/ElementoTabela.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,37 +68,7 @@ QStringList TestCliEntrega::declaracaoPronta(const QTemporaryDir& dados, bool co
     const QString tabelas = qEnvironmentVariable("VAXO_DADOS_TESTE");
     {
         const auto fachada = FabricaVAXO::criarFachada(dados.path() + u'/', tabelas + u'/');
-        IdDeclaracao id;
-        id.setCPF(kCPF);
-        id.setIdDeclaracao(kCPF);
-        id.setNome(QStringLiteral("Ana Conceição Souza"));
-        id.setCompleta(completa);
-        id.setRetificadora(kFlagNao);
-        Declaracao& d = fachada->recuperarDeclaracao(id);
-        d.setDeclaracaoConjunta(kFlagNao);
-        d.setMudancaEndereco(kFlagNao);
-        fachada->salvarDeclaracao(id);
-
-        Contribuinte& c = fachada->recuperarContribuinte(id);
-        c.setDataNascimento(QDate(1960, 4, 21));
-        c.setNaturezaOcupacao(ElementoTabela(QStringLiteral("11"), QString()));
-        c.setOcupacaoPrincipal(ElementoTabela(QStringLiteral("212"), QString()));
-        Endereco& e = c.getEndereco();
-        e.setLogradouro(QStringLiteral("Rua das Acácias"));
-        e.setNumero(QStringLiteral("123"));
-        e.setBairro(QStringLiteral("Centro"));
-        e.setCidade(QStringLiteral("São Paulo"));
-        e.setCEP(QStringLiteral("01452000"));
-        e.setUF(ElementoTabela(QStringLiteral("SP"), QString()));
-        fachada->salvarContribuinte(id);
-
-        auto item = std::make_unique<RendPJ>();
-        item->setCGCCPF(QStringLiteral("12.345.678/0001-95"));
-        item->setNomeFontePagadora(QStringLiteral("Padaria São João Ltda"));
-        item->setRedimentoPJ(30000);
-        item->setImpostoRetidoFonte(1000);
-        fachada->incluirRendPJ(id, std::move(item), false);
-        fachada->salvarRendPJ(id, false);
+        declaracaoProntaTeste(*fachada, kCPF, completa);
     }
     return {QStringLiteral("--dados"), dados.path(), QStringLiteral("--tabelas"), tabelas};
 }

@@ -11,6 +11,7 @@ private slots:
     void values_are_found_without_regard_to_case_or_blanks();
     void writing_one_key_keeps_every_other_line();
     void a_new_key_joins_its_section_and_a_new_section_goes_last();
+    void a_file_with_mixed_line_ends_reads_back_what_was_written();
 
 private:
     static QByteArray ler(const QString& caminho);
@@ -61,6 +62,19 @@ void TestArquivoIni::a_new_key_joins_its_section_and_a_new_section_goes_last()
     ini.gravarTexto(QStringLiteral("Dir"), QStringLiteral("DirTabBases"), QStringLiteral("/t"));
     ini.gravarBooleano(QStringLiteral("Preferencias"), QStringLiteral("EfetuarLog"), false);
     QCOMPARE(ler(caminho), QByteArray("[Dir]\nDirDados=/d\nDirTabBases=/t\n\n[Excecao]\nStatus=0\n\n[Preferencias]\nEfetuarLog=0\n"));
+}
+
+void TestArquivoIni::a_file_with_mixed_line_ends_reads_back_what_was_written()
+{
+    // A bare "\n" before the section once hid it from the writer, which then
+    // appended a second [Dir] that the reader never reached.
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("a.ini"));
+    escrever(caminho, "lixo\n[Dir]\r\nDirDados=/velha/\r\nDirTabBases=/t/");
+    ArquivoIni ini(caminho);
+    ini.gravarTexto(QStringLiteral("Dir"), QStringLiteral("DirDados"), QStringLiteral("/nova/"));
+    QCOMPARE(ini.lerTexto(QStringLiteral("Dir"), QStringLiteral("DirDados")), QStringLiteral("/nova/"));
+    QCOMPARE(ler(caminho), QByteArray("lixo\n[Dir]\r\nDirDados=/nova/\r\nDirTabBases=/t/\r\n"));
 }
 
 QObject* novoTestArquivoIni() { return new TestArquivoIni; }

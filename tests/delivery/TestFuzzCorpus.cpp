@@ -2,22 +2,7 @@
 
 #include "fuzz/EntradasFuzz.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTest>
-
-#include <functional>
-
-namespace {
-
-using Entrada = std::function<void(const std::uint8_t*, std::size_t)>;
-
-QString pastaCorpus(const QString& alvo)
-{
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../../fuzz/corpus/") + alvo;
-}
-
-} // namespace
+#include "tests/SementesFuzz.h"
 
 // The seed corpus of every fuzz target goes through the same entry function
 // as the fuzzer, so the sanitized test build replays it on every run: a
@@ -28,33 +13,19 @@ class TestFuzzCorpus : public QObject {
 private slots:
     void every_seed_file_is_read_or_refused_without_a_fault_data()
     {
-        QTest::addColumn<QString>("arquivo");
-        QTest::addColumn<Entrada>("entrada");
-        const std::pair<const char*, Entrada> alvos[] = {
+        SementesFuzz::adicionarLinhas({
             {"declaracao", EntradasFuzz::declaracao},
             {"anterior", EntradasFuzz::anterior},
             {"recibo", EntradasFuzz::recibo},
             {"controlbin", EntradasFuzz::controlBin},
-        };
-        for (const auto& [alvo, entrada] : alvos) {
-            const QDir pasta(pastaCorpus(QString::fromLatin1(alvo)));
-            const QStringList arquivos = pasta.entryList(QDir::Files, QDir::Name);
-            // A corpus folder that went missing would otherwise pass unnoticed.
-            if (arquivos.isEmpty())
-                QTest::addRow("%s: corpus missing at %s", alvo, qPrintable(pasta.path())) << QStringLiteral("-") << entrada;
-            for (const QString& arquivo : arquivos)
-                QTest::addRow("%s: %s", alvo, qPrintable(arquivo)) << pasta.filePath(arquivo) << entrada;
-        }
+        });
     }
 
     void every_seed_file_is_read_or_refused_without_a_fault()
     {
         QFETCH(QString, arquivo);
-        QFETCH(Entrada, entrada);
-        QFile f(arquivo);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
-        const QByteArray bytes = f.readAll();
-        entrada(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+        QFETCH(SementesFuzz::Entrada, entrada);
+        SementesFuzz::repetir(arquivo, entrada);
     }
 
     void the_sound_seeds_reach_the_declaration()
@@ -65,7 +36,7 @@ private slots:
             IFachadaVAXO& fachada = EntradasFuzz::fachada();
             if (const IdDeclaracaoPtr existente = fachada.obterIdDeclaracao(QStringLiteral("11144477735")))
                 fachada.excluirDeclaracao(*existente);
-            QFile f(pastaCorpus(semente));
+            QFile f(SementesFuzz::pastaCorpus(semente));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
             if (semente.startsWith(u'd'))
