@@ -266,8 +266,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
         "filled, each list with the number of items shown (the months and the kinds of livestock whole, the "
         "capital-gains and foreign-currency lists at most 99 items, their item number having two digits).\n");
     s += QStringLiteral(
-        "- Noise: the machine is shared (other builds and a fuzzer use the other core), so a figure may move by "
-        "10 % or more between runs; the cv column gives each case's spread within its run, and the goals below "
+        "- Noise: a figure may move by 10 % or more between runs, more when other work shares the machine (the "
+        "load average above says how much there was); the cv column gives each case's spread within its run, and the goals below "
         "are read with that margin.\n");
     s += QStringLiteral("- Fixed start-up cost (peak resident memory of a process that only built the facade and "
                         "loaded every table): %1 MiB.\n\n")
