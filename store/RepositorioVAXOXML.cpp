@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 #include <utility>
 
@@ -196,12 +195,19 @@ void RepositorioVAXOXML::concluirGravacaoInterrompida()
     QFile lista(dir_ + kArquivoPendentes);
     if (!lista.open(QIODevice::ReadOnly))
         return;
-    // Only the store's own file names are taken from the list.
-    static const QRegularExpression kNomeDoRepositorio(
-        QStringLiteral(R"(^(declaracoes\.xml|(\d{11})/(DEC|GC|VC)\2\.xml)$)"));
+    // Only the store's own file names are taken from the list: the register,
+    // or a document of a folder that may be an identifier.
+    const auto doRepositorio = [this](const QString& relativo) {
+        if (relativo == kArquivoRegistro)
+            return true;
+        const QString pasta = relativo.section(u'/', 0, 0);
+        const QString caminho = dir_ + relativo;
+        return !caminhoDec(pasta).isEmpty()
+            && (caminho == caminhoDec(pasta) || caminho == caminhoGC(pasta) || caminho == caminhoVC(pasta));
+    };
     QStringList relativos;
     for (const QString& linha : QString::fromUtf8(lista.readAll()).split(u'\n')) {
-        if (kNomeDoRepositorio.match(linha).hasMatch())
+        if (doRepositorio(linha))
             relativos << linha;
     }
     lista.close();
