@@ -87,7 +87,9 @@ QString textoXML(const QString& texto)
     return limpo;
 }
 
-void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
+} // namespace
+
+void DocumentoXML::escreverInicio(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
 {
     escritor.writeStartElement(nomeLocal(elemento));
     if (raiz && !elemento.namespaceURI().isEmpty())
@@ -106,16 +108,19 @@ void escreverElemento(QXmlStreamWriter& escritor, const QDomElement& elemento, b
     std::sort(pares.begin(), pares.end());
     for (const auto& [nome, valor] : pares)
         escritor.writeAttribute(nome, textoXML(valor));
+}
+
+void DocumentoXML::escrever(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
+{
+    escreverInicio(escritor, elemento, raiz);
     for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
         if (filho.isElement())
-            escreverElemento(escritor, filho.toElement(), false);
+            escrever(escritor, filho.toElement(), false);
         else if (filho.isText() || filho.isCDATASection())
             escritor.writeCharacters(textoXML(filho.nodeValue()));
     }
     escritor.writeEndElement();
 }
-
-} // namespace
 
 QByteArray DocumentoXML::bytes(const QDomDocument& documento)
 {
@@ -126,7 +131,15 @@ QByteArray DocumentoXML::bytes(const QDomDocument& documento)
     escritor.writeStartDocument();
     const QDomElement raiz = documento.documentElement();
     if (!raiz.isNull())
-        escreverElemento(escritor, raiz, true);
+        escrever(escritor, raiz, true);
     escritor.writeEndDocument();
     return saida;
+}
+
+QString DocumentoXML::mensagemCorrompido(const QString& nome, int linha, int coluna)
+{
+    return QStringLiteral("Repositório XML - Erro Fatal, %1 está corrompido. Linha : %2 Coluna : %3")
+        .arg(nome)
+        .arg(linha)
+        .arg(coluna);
 }

@@ -4,6 +4,8 @@
 #include <QDomElement>
 #include <QString>
 
+class QXmlStreamWriter;
+
 // Element work shared by the store and the ficha repositories: finding a
 // child by name, and putting a ficha element in its place.
 class DocumentoXML {
@@ -24,4 +26,12 @@ public:
     static QString esqueleto(const QString& raiz, const QString& ns);
     // The document as written to its file: UTF-8, without indentation.
     static QByteArray bytes(const QDomDocument& documento);
+    // One element as bytes() writes it: the root declares the namespace as
+    // the default, the others are written by their local names.
+    static void escrever(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz);
+    // The start tag of the element with its attributes, left open for its content.
+    static void escreverInicio(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz);
+
+    // What the store says of a file that does not load.
+    static QString mensagemCorrompido(const QString& nome, int linha, int coluna);
 };

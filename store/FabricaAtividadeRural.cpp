@@ -44,14 +44,18 @@ const QString& FabricaAtividadeRural::nomeLado(int lado)
     return LadoAR::indice(lado) == LadoAR::kBrasil ? kBrasil : kExterior;
 }
 
+QString FabricaAtividadeRural::anteriorDoLado(int lado)
+{
+    return lado == LadoAR::kBrasil ? QStringLiteral("RendImpostoPago") : kBrasil;
+}
+
 QDomElement FabricaAtividadeRural::obterLado(QDomDocument& documento, const QString& ns, int lado)
 {
     QDomElement raiz = documento.documentElement();
     QDomElement container = DocumentoXML::filho(raiz, nomeLado(lado));
     if (container.isNull()) {
         container = criarLado(documento, ns, lado);
-        DocumentoXML::colocarApos(raiz, container,
-                                  lado == LadoAR::kBrasil ? QStringLiteral("RendImpostoPago") : kBrasil);
+        DocumentoXML::colocarApos(raiz, container, anteriorDoLado(lado));
     }
     return container;
 }

@@ -19,6 +19,8 @@ public:
     static inline const QString kExterior = QStringLiteral("ATIVIDADERURAL_EXTERIOR");
 
     static const QString& nomeLado(int lado);
+    // The ficha a side's container follows when it is created.
+    static QString anteriorDoLado(int lado);
 
     // The side's container, created when missing.
     static QDomElement obterLado(QDomDocument& documento, const QString& ns, int lado);

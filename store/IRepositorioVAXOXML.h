@@ -2,8 +2,12 @@
 
 #include "model/IdDeclaracao.h"
 
+#include "DocumentoXML.h"
+
 #include <QDomDocument>
 #include <QString>
+
+#include <functional>
 
 // What the ficha repositories ask of the XML store: the in-memory documents
 // of the open declaration, the namespace, the cache marks, and writing a
@@ -17,7 +21,30 @@ public:
     // Loads id's three documents, writing the previous declaration's first.
     virtual void abrirDeclaracao(const IdDeclaracao& id) = 0;
 
+    // The declaration document with every ficha loaded.
     virtual QDomDocument& getDocDeclaracao() = 0;
+    // The declaration document for work on one ficha: that ficha is loaded,
+    // while the others may be stand-ins that only hold their place, so
+    // nothing else may be read or changed in it. An empty name loads none,
+    // for a caller that only replaces whole fichas at the root.
+    virtual QDomDocument& getDocDeclaracaoParaFicha(const QString& ficha)
+    {
+        (void)ficha;
+        return getDocDeclaracao();
+    }
+    // The declaration document has a ficha of that name, loaded or waiting.
+    virtual bool temFichaDeclaracao(const QString& ficha)
+    {
+        return !DocumentoXML::filho(getDocDeclaracao().documentElement(), ficha).isNull();
+    }
+    // Hands the declaration's ficha of that name to ler, for reading only,
+    // without loading it into the document. A missing ficha is created
+    // empty in its place, after the ficha named anterior.
+    virtual void lerFichaDeclaracao(const QString& ficha, const QString& anterior,
+                                    const std::function<void(const QDomElement&)>& ler)
+    {
+        ler(DocumentoXML::obterOuCriar(getDocDeclaracao(), getNamespace(), ficha, anterior));
+    }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
     virtual const QString& getNamespace() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CacheRepositorioXML.h"
+#include "DocumentoXML.h"
 #include "FabricaAtividadeRural.h"
 #include "IRepositorioVAXOXML.h"
 
@@ -46,7 +47,7 @@ public:
         if (!CacheRepositorioXML::de(repositorio_, codigoCache_, id))
             throw ERepositorioXMLError(mensagens_.salvarAntes);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado_));
             const QString& ns = repositorio_.getNamespace();
             FabricaAtividadeRural::substituirFilho(documento, ns, lado_, Fabrica::escrever(objeto_, documento, ns));
             repositorio_.salvarArquivoDeclaracao();
@@ -72,10 +73,16 @@ private:
     {
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), codigoCache_);
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
-            objeto_ = Fabrica::ler(
-                FabricaAtividadeRural::obterFilho(documento, repositorio_.getNamespace(), lado_, Fabrica::kElemento),
-                lado_);
+            // A missing side is created with its fixed records, as reading it always did.
+            if (!repositorio_.temFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_)))
+                FabricaAtividadeRural::obterLado(repositorio_.getDocDeclaracaoParaFicha(QString()),
+                                                 repositorio_.getNamespace(), lado_);
+            repositorio_.lerFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_),
+                                            FabricaAtividadeRural::anteriorDoLado(lado_),
+                                            [this](const QDomElement& container) {
+                                                objeto_ = Fabrica::ler(DocumentoXML::filho(container, Fabrica::kElemento),
+                                                                       lado_);
+                                            });
         } catch (const ERepositorioXMLError&) {
             liberarCache();
             throw;

@@ -74,7 +74,7 @@ public:
         garantirCache(id, definicao_.erroRecuperando[lado]);
         try {
             FabricaItem::marcarLado(*item, lado);
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
             const QString& ns = repositorio_.getNamespace();
             FabricaAtividadeRural::obterFilho(documento, ns, lado, FabricaColecao::kElemento)
                 .appendChild(FabricaItem::escrever(*item, documento, ns));
@@ -106,7 +106,7 @@ public:
         if (!cacheDe(id))
             throw ERepositorioXMLError(definicao_.salvarAntes[lado]);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
             const QString& ns = repositorio_.getNamespace();
             FabricaAtividadeRural::substituirFilho(documento, ns, lado,
                                                    FabricaColecao::escrever(mestre_[lado], documento, ns));
@@ -193,13 +193,18 @@ private:
         int lendo = definicao_.lados.front();
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
-            const QString& ns = repositorio_.getNamespace();
             std::array<std::vector<std::unique_ptr<Item>>, LadoAR::kQuantidade> lidos;
             for (const int lado : definicao_.lados) {
                 lendo = lado;
-                lidos[lado] =
-                    FabricaColecao::ler(FabricaAtividadeRural::obterFilho(documento, ns, lado, FabricaColecao::kElemento), lado);
+                // A missing side is created with its fixed records, as reading it always did.
+                if (!repositorio_.temFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado)))
+                    FabricaAtividadeRural::obterLado(repositorio_.getDocDeclaracaoParaFicha(QString()),
+                                                     repositorio_.getNamespace(), lado);
+                repositorio_.lerFichaDeclaracao(
+                    FabricaAtividadeRural::nomeLado(lado), FabricaAtividadeRural::anteriorDoLado(lado),
+                    [&lidos, lado](const QDomElement& container) {
+                        lidos[lado] = FabricaColecao::ler(DocumentoXML::filho(container, FabricaColecao::kElemento), lado);
+                    });
             }
             esvaziarCache();
             for (const int lado : definicao_.lados)

@@ -68,7 +68,7 @@ public:
     {
         garantirCache(id, definicao_.erroRecuperando);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(definicao_.elementoFicha);
             recipiente(elementoFicha()).appendChild(Fabrica::escrever(*item, documento, repositorio_.getNamespace()));
         } catch (const ERepositorioXMLError&) {
             throw;
@@ -98,9 +98,11 @@ public:
         if (!cacheDe(id))
             throw ERepositorioXMLError(definicao_.salvarAntes);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            // A ficha replaced whole need not be loaded; one whose items are
+            // in a child keeps its other children.
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(
+                definicao_.elementoRecipiente.isEmpty() ? QString() : definicao_.elementoFicha);
             const QString& ns = repositorio_.getNamespace();
-            QDomElement ficha = elementoFicha();
             QDomElement novo = documento.createElementNS(ns, nomeRecipiente());
             for (const auto& item : mestre_) {
                 if (!Fabrica::vazio(*item))
@@ -109,7 +111,7 @@ public:
             if (definicao_.elementoRecipiente.isEmpty())
                 DocumentoXML::substituirOuColocar(documento.documentElement(), novo, definicao_.colocadoApos);
             else
-                DocumentoXML::substituirOuColocar(ficha, novo, QString());
+                DocumentoXML::substituirOuColocar(elementoFicha(), novo, QString());
             repositorio_.salvarArquivoDeclaracao();
         } catch (const ERepositorioXMLError&) {
             throw;
@@ -145,11 +147,12 @@ private:
         return definicao_.elementoRecipiente.isEmpty() ? definicao_.elementoFicha : definicao_.elementoRecipiente;
     }
 
-    // The ficha element, created in its place when the document lacks it.
+    // The ficha element, loaded, and created in its place when the document lacks it.
     QDomElement elementoFicha()
     {
-        return DocumentoXML::obterOuCriar(repositorio_.getDocDeclaracao(), repositorio_.getNamespace(),
-                                          definicao_.elementoFicha, definicao_.colocadoApos);
+        return DocumentoXML::obterOuCriar(repositorio_.getDocDeclaracaoParaFicha(definicao_.elementoFicha),
+                                          repositorio_.getNamespace(), definicao_.elementoFicha,
+                                          definicao_.colocadoApos);
     }
 
     QDomElement recipiente(QDomElement ficha)
@@ -158,7 +161,7 @@ private:
             return ficha;
         QDomElement filho = DocumentoXML::filho(ficha, definicao_.elementoRecipiente);
         if (filho.isNull()) {
-            filho = repositorio_.getDocDeclaracao().createElementNS(repositorio_.getNamespace(), definicao_.elementoRecipiente);
+            filho = ficha.ownerDocument().createElementNS(repositorio_.getNamespace(), definicao_.elementoRecipiente);
             ficha.appendChild(filho);
         }
         return filho;
@@ -180,13 +183,17 @@ private:
     {
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
-            const QDomElement origem = recipiente(elementoFicha());
             esvaziarCache();
-            for (QDomElement e = origem.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-                if (nome == definicao_.elementoItem)
-                    mestre_.push_back(Fabrica::ler(e, *repositorio_.getIdDeclaracaoAtual()));
-            }
+            repositorio_.lerFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, [this](const QDomElement& ficha) {
+                const QDomElement origem = definicao_.elementoRecipiente.isEmpty()
+                    ? ficha
+                    : DocumentoXML::filho(ficha, definicao_.elementoRecipiente);
+                for (QDomElement e = origem.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                    const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
+                    if (nome == definicao_.elementoItem)
+                        mestre_.push_back(Fabrica::ler(e, *repositorio_.getIdDeclaracaoAtual()));
+                }
+            });
             reordenar();
         } catch (const ERepositorioXMLError&) {
             falharCache();

@@ -34,7 +34,8 @@ public:
             if (!repositorio_.isDeclaracaoAtual(id))
                 repositorio_.abrirDeclaracao(id);
             objeto_.reset();
-            objeto_ = Fabrica::ler(elementoFicha(), id);
+            repositorio_.lerFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos,
+                                            [this, &id](const QDomElement& ficha) { objeto_ = Fabrica::ler(ficha, id); });
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
         } catch (const ERepositorioXMLError&) {
             falharCache(id);
@@ -51,7 +52,8 @@ public:
         if (!cacheDe(id) || !objeto_)
             throw ERepositorioXMLError(definicao_.salvarAntes);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracao();
+            // The ficha is replaced whole, so the old one need not be loaded.
+            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(QString());
             const QDomElement novo = Fabrica::escrever(*objeto_, documento, repositorio_.getNamespace());
             DocumentoXML::substituirOuColocar(documento.documentElement(), novo, definicao_.colocadoApos);
             repositorio_.salvarArquivoDeclaracao();
@@ -80,12 +82,6 @@ private:
     bool cacheDe(const IdDeclaracao& id) const
     {
         return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
-    }
-
-    QDomElement elementoFicha()
-    {
-        return DocumentoXML::obterOuCriar(repositorio_.getDocDeclaracao(), repositorio_.getNamespace(),
-                                          definicao_.elementoFicha, definicao_.colocadoApos);
     }
 
     void falharCache(const IdDeclaracao& id)

@@ -95,7 +95,17 @@ void RepositorioRendPJXML::completarElemento(const QString& mensagem)
 
 void RepositorioRendPJXML::ordenarFilhos()
 {
-    QDomDocument& documento = repositorio_.getDocDeclaracao();
+    // A ficha the store wrote has both lists in order already; it is read,
+    // not loaded, to find that out.
+    bool emOrdem = false;
+    repositorio_.lerFichaDeclaracao(kElemento, kAnterior, [&emOrdem](const QDomElement& rends) {
+        const QDomElement titular = DocumentoXML::filho(rends, kTitular);
+        const QDomElement dependente = DocumentoXML::filho(rends, kDependente);
+        emOrdem = !titular.isNull() && !dependente.isNull() && depois(dependente, titular);
+    });
+    if (emOrdem)
+        return;
+    QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(kElemento);
     const QString& ns = repositorio_.getNamespace();
     QDomElement rends = DocumentoXML::obterOuCriar(documento, ns, kElemento, kAnterior);
     QDomElement titular = DocumentoXML::filho(rends, kTitular);

@@ -34,7 +34,7 @@ void RepositorioRendaVariavelXML::salvar(const IdDeclaracao& id)
     if (!cacheDe(id))
         throw ERepositorioXMLError(kSalvarAntes);
     try {
-        QDomDocument& documento = repositorio_.getDocDeclaracao();
+        QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaColecaoRendaVariavel::kElemento);
         const QDomElement novo = FabricaColecaoRendaVariavel::escrever(meses_, documento, repositorio_.getNamespace());
         DocumentoXML::substituirOuColocar(documento.documentElement(), novo, kAnterior);
         repositorio_.salvarArquivoDeclaracao();
@@ -82,7 +82,7 @@ void RepositorioRendaVariavelXML::liberarCache()
 
 QDomElement RepositorioRendaVariavelXML::recipiente()
 {
-    QDomDocument& documento = repositorio_.getDocDeclaracao();
+    QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaColecaoRendaVariavel::kElemento);
     QDomElement raiz = documento.documentElement();
     QDomElement meses = DocumentoXML::filho(raiz, FabricaColecaoRendaVariavel::kElemento);
     if (meses.isNull()) {

@@ -50,7 +50,7 @@ void RepositorioRendimentoPFExteriorXML::salvar(const IdDeclaracao& id)
     if (!cacheDe(id))
         throw ERepositorioXMLError(kSalvarAntes);
     try {
-        QDomDocument& documento = repositorio_.getDocDeclaracao();
+        QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(kElemento);
         const QDomElement novo = FabricaColecaoRendimentosPF::escrever(meses_, documento, repositorio_.getNamespace());
         DocumentoXML::substituirOuColocar(documento.documentElement(), novo, kAnterior);
         repositorio_.salvarArquivoDeclaracao();
@@ -86,7 +86,7 @@ void RepositorioRendimentoPFExteriorXML::preencherCache()
 {
     try {
         repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), kCodigoCache);
-        QDomDocument& documento = repositorio_.getDocDeclaracao();
+        QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(kElemento);
         QDomElement raiz = documento.documentElement();
         QDomElement elemento = DocumentoXML::filho(raiz, kElemento);
         if (elemento.isNull()) {

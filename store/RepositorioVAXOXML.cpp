@@ -35,7 +35,7 @@ int marcaCanonica(int codigo)
 }
 
 struct ArquivoDoc {
-    QDomDocument* documento;
+    QDomDocument* documento; // none for the declaration document, which keeps its fichas apart
     QString caminho;
     QString nome; // as the corrupted-file messages name it
 };
@@ -51,18 +51,20 @@ void carregarBytes(QDomDocument& documento, const QByteArray& bytes, const QStri
     int linha = 0;
     int coluna = 0;
     if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
-        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido. Linha : %2 Coluna : %3")
-                                                  .arg(nome)
-                                                  .arg(linha)
-                                                  .arg(coluna));
+        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome, linha, coluna));
 }
 
-void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
+QByteArray lerArquivo(const QString& caminho, const QString& nome)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    carregarBytes(documento, arquivo.readAll(), nome);
+    return arquivo.readAll();
+}
+
+void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
+{
+    carregarBytes(documento, lerArquivo(caminho, nome), nome);
 }
 
 QString comSeparador(const QString& pasta)
@@ -125,13 +127,10 @@ bool RepositorioVAXOXML::existeArquivo(const QString& caminho) const
     return pendentes_.contains(caminho) || QFileInfo(caminho).isFile();
 }
 
-void RepositorioVAXOXML::carregarArquivo(QDomDocument& documento, const QString& caminho, const QString& nome) const
+QByteArray RepositorioVAXOXML::lerArquivoDoRepositorio(const QString& caminho, const QString& nome) const
 {
     const auto pendente = pendentes_.constFind(caminho);
-    if (pendente != pendentes_.cend())
-        carregarBytes(documento, pendente->bytes, nome);
-    else
-        carregar(documento, caminho, nome);
+    return pendente != pendentes_.cend() ? pendente->bytes : lerArquivo(caminho, nome);
 }
 
 void RepositorioVAXOXML::gravarPendentes()
@@ -367,7 +366,7 @@ void RepositorioVAXOXML::setDonoCache(const IdDeclaracao* id, int codigo)
 void RepositorioVAXOXML::salvarArquivoDeclaracao()
 {
     if (aberta_ && !caminhoDec_.isEmpty() && !dec_.isNull())
-        gravar(dec_, caminhoDec_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"));
+        gravarBytes(caminhoDec_, dec_.bytes(), QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"));
 }
 
 void RepositorioVAXOXML::salvarArquivoGanhosCapital()
@@ -407,7 +406,7 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
     const QList<ArquivoDoc> arquivos = {
         {&gc_, caminhoGC(identificador), QStringLiteral("arquivo de Ganhos de Capital")},
         {&vc_, caminhoVC(identificador), QStringLiteral("arquivo de Variação Cambial")},
-        {&dec_, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
+        {nullptr, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
     };
     for (const ArquivoDoc& arquivo : arquivos) {
         if (arquivo.caminho.isEmpty() || !existeArquivo(arquivo.caminho))
@@ -420,10 +419,15 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
     caminhoVC_.clear();
     aberta_.reset();
     try {
-        for (const ArquivoDoc& arquivo : arquivos)
-            carregarArquivo(*arquivo.documento, arquivo.caminho, arquivo.nome);
+        for (const ArquivoDoc& arquivo : arquivos) {
+            const QByteArray bytes = lerArquivoDoRepositorio(arquivo.caminho, arquivo.nome);
+            if (arquivo.documento)
+                carregarBytes(*arquivo.documento, bytes, arquivo.nome);
+            else
+                dec_.carregar(bytes, arquivo.nome);
+        }
     } catch (const ERepositorioXMLError&) {
-        dec_.clear();
+        dec_.limpar();
         gc_.clear();
         vc_.clear();
         esquecer();
@@ -473,10 +477,11 @@ Declaracao& RepositorioVAXOXML::recuperarDeclaracao(const IdDeclaracao& id)
         // Files that exist but do not all load are reported, never replaced.
         abrirDeclaracao(id);
         recuperada_ = aberta_;
-        QDomElement raiz = dec_.documentElement();
+        QDomDocument& documento = dec_.documentoCom(QStringLiteral("DadosDeclaracao"));
+        QDomElement raiz = documento.documentElement();
         QDomElement dados = DocumentoXML::filho(raiz, QStringLiteral("DadosDeclaracao"));
         if (dados.isNull()) {
-            dados = dec_.createElementNS(kNamespace, QStringLiteral("DadosDeclaracao"));
+            dados = documento.createElementNS(kNamespace, QStringLiteral("DadosDeclaracao"));
             raiz.insertBefore(dados, raiz.firstChild());
         }
         declaracao_ = FabricaDadosDeclaracao::ler(dados, tipo, recuperada_);
@@ -496,7 +501,8 @@ Declaracao& RepositorioVAXOXML::recuperarDeclaracao(const IdDeclaracao& id)
 void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
 {
     const QString identificador = id.getIdDeclaracao();
-    EsqueletoDeclaracao::preencher(dec_, kNamespace, *declaracao_);
+    dec_.limpar();
+    EsqueletoDeclaracao::preencher(dec_.documento(), kNamespace, *declaracao_);
     caminhoDec_ = caminhoDec(identificador);
     QDir().mkpath(dir_ + identificador);
     salvarArquivoDeclaracao();
@@ -521,8 +527,9 @@ void RepositorioVAXOXML::salvarDeclaracao(const IdDeclaracao& id)
         if (&id != aberta_.get())
             *aberta_ = id;
 
-        QDomElement raiz = dec_.documentElement();
-        QDomElement dados = FabricaDadosDeclaracao::escrever(*declaracao_, dec_, kNamespace);
+        QDomDocument& documento = dec_.documentoCom(QStringLiteral("DadosDeclaracao"));
+        QDomElement raiz = documento.documentElement();
+        QDomElement dados = FabricaDadosDeclaracao::escrever(*declaracao_, documento, kNamespace);
         const QDomElement antigos = DocumentoXML::filho(raiz, QStringLiteral("DadosDeclaracao"));
         // The full model's values wait inside the general data while the
         // declaration is simplified, and come back when it is full again.
@@ -534,7 +541,7 @@ void RepositorioVAXOXML::salvarDeclaracao(const IdDeclaracao& id)
         else
             raiz.replaceChild(dados, antigos);
 
-        const QDomElement identidade = FabricaIdDeclaracao::escrever(*aberta_, dec_, kNamespace);
+        const QDomElement identidade = FabricaIdDeclaracao::escrever(*aberta_, documento, kNamespace);
         const QDomElement antiga = DocumentoXML::filho(raiz, QStringLiteral("IdDeclaracao"));
         if (!antiga.isNull())
             raiz.replaceChild(identidade, antiga);

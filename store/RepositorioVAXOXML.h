@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentoFichasXML.h"
 #include "IRepositorioVAXOXML.h"
 
 #include "model/Declaracao.h"
@@ -39,7 +40,14 @@ public:
     // IRepositorioVAXOXML
     bool isDeclaracaoAtual(const IdDeclaracao& id) const override;
     void abrirDeclaracao(const IdDeclaracao& id) override;
-    QDomDocument& getDocDeclaracao() override { return dec_; }
+    QDomDocument& getDocDeclaracao() override { return dec_.documento(); }
+    QDomDocument& getDocDeclaracaoParaFicha(const QString& ficha) override { return dec_.documentoCom(ficha); }
+    bool temFichaDeclaracao(const QString& ficha) override { return dec_.tem(ficha); }
+    void lerFichaDeclaracao(const QString& ficha, const QString& anterior,
+                            const std::function<void(const QDomElement&)>& ler) override
+    {
+        dec_.ler(ficha, anterior, ler);
+    }
     QDomDocument& getDocGanhosCapital() override { return gc_; }
     QDomDocument& getDocVariacaoCambial() override { return vc_; }
     const QString& getNamespace() const override { return kNamespace; }
@@ -96,7 +104,7 @@ private:
     void gravarBytes(const QString& caminho, const QByteArray& bytes, const QString& mensagem);
     // A store file, waiting or on disk.
     bool existeArquivo(const QString& caminho) const;
-    void carregarArquivo(QDomDocument& documento, const QString& caminho, const QString& nome) const;
+    QByteArray lerArquivoDoRepositorio(const QString& caminho, const QString& nome) const;
     // Ends the renames of a set of waiting files that a previous run left
     // half done.
     void concluirGravacaoInterrompida();
@@ -104,7 +112,7 @@ private:
 
     QString dir_;
     QDomDocument registro_;
-    QDomDocument dec_;
+    DocumentoFichasXML dec_{kNamespace};
     QDomDocument gc_;
     QDomDocument vc_;
     QString caminhoDec_;

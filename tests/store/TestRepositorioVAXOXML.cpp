@@ -1,6 +1,8 @@
 #include "RegistroTestes.h"
 
 #include "store/DocumentoXML.h"
+#include "store/RepositorioBemXML.h"
+#include "store/RepositorioDividaXML.h"
 #include "store/RepositorioVAXOXML.h"
 
 #include "model/DeclaracaoCompleta.h"
@@ -31,6 +33,7 @@ private slots:
     void the_full_model_values_survive_a_period_as_simplified();
     void opening_another_declaration_writes_the_previous_first();
     void a_damaged_document_is_reported_with_line_and_column_and_never_replaced();
+    void damage_inside_one_ficha_is_kept_and_leaves_the_others_usable();
     void existence_needs_all_three_documents();
     void deleting_removes_files_folder_and_entry();
 
@@ -343,6 +346,49 @@ void TestRepositorioVAXOXML::a_damaged_document_is_reported_with_line_and_column
     } catch (const ERepositorioXMLError& e) {
         QVERIFY(e.mensagem().startsWith(QStringLiteral("Repositório XML - Erro Fatal, arquivo de Ganhos de Capital está corrompido.")));
     }
+}
+
+void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_others_usable()
+{
+    const IdDeclaracao id = identidade(QStringLiteral("11144477735"));
+    {
+        RepositorioVAXOXML repositorio(pasta());
+        repositorio.recuperarDeclaracao(id);
+    }
+    const QString dec = pasta() + QStringLiteral("11144477735/DEC11144477735.xml");
+    QByteArray danificado = ler(dec);
+    const QByteArray bensDanificados = "<Bens><Bem Codigo=\"11\" Discriminacao=\"Casa &nada;\"/></Bens>";
+    QVERIFY(danificado.contains("<Bens/>"));
+    danificado.replace("<Bens/>", bensDanificados);
+    escrever(dec, danificado);
+    QDomDocument inteiro;
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    QVERIFY(!inteiro.setContent(danificado, true, &erro, &linha, &coluna));
+
+    RepositorioVAXOXML repositorio(pasta());
+    repositorio.recuperarDeclaracao(id);
+    RepositorioDividaXML dividas(repositorio);
+    RepositorioBemXML bens(repositorio);
+    // The damaged ficha says where the damage is, as the whole file would.
+    try {
+        bens.recuperar(id, kOrdemInclusao);
+        QFAIL("loaded");
+    } catch (const ERepositorioXMLError& e) {
+        QCOMPARE(e.mensagem(), DocumentoXML::mensagemCorrompido(QStringLiteral("arquivo da declaração"), linha, coluna));
+    }
+    // Another ficha is read, changed and saved; the damaged one is written
+    // back as it was, and nothing else moves.
+    auto divida = std::make_unique<Divida>();
+    divida->setCodigo(QStringLiteral("16"));
+    divida->setDiscriminacao(QStringLiteral("Empréstimo"));
+    QCOMPARE(dividas.recuperar(id, kOrdemInclusao)->quantidade(), 0);
+    dividas.incluir(id, std::move(divida));
+    dividas.salvar(id);
+    QByteArray esperado = danificado;
+    esperado.replace("<Dividas/>", "<Dividas><Divida Codigo=\"16\" Discriminacao=\"Empréstimo\" ValorAnoAnterior=\"0\" ValorAnoAtual=\"0\"/></Dividas>");
+    QCOMPARE(ler(dec), esperado);
 }
 
 void TestRepositorioVAXOXML::existence_needs_all_three_documents()

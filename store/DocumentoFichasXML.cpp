@@ -1,0 +1,404 @@
+#include "DocumentoFichasXML.h"
+
+#include "DocumentoXML.h"
+
+#include "core/Excecao.h"
+
+#include <QBuffer>
+#include <QXmlStreamWriter>
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The declaration the store's writer puts before the root.
+constexpr std::string_view kDeclaracaoXML = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+
+bool espaco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A name the store gives its elements: ASCII, no prefix.
+bool nomeSimples(std::string_view nome)
+{
+    if (nome.empty() || !(std::isalpha(static_cast<unsigned char>(nome.front())) || nome.front() == '_'))
+        return false;
+    for (const char c : nome) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
+            return false;
+    }
+    return true;
+}
+
+// A start tag from its '<': its name, whether it closes itself, and p moved
+// past its '>'. Attribute values may hold '>' and are skipped whole.
+bool lerInicio(const char*& p, const char* fim, std::string_view& nome, bool& vazio)
+{
+    const char* q = p + 1;
+    const char* comeco = q;
+    while (q < fim && !espaco(*q) && *q != '/' && *q != '>')
+        ++q;
+    if (q == comeco || q >= fim)
+        return false;
+    nome = std::string_view(comeco, static_cast<size_t>(q - comeco));
+    while (q < fim) {
+        const char c = *q;
+        if (c == '"' || c == '\'') {
+            const void* aspas = std::memchr(q + 1, c, static_cast<size_t>(fim - q - 1));
+            if (!aspas)
+                return false;
+            q = static_cast<const char*>(aspas) + 1;
+        } else if (c == '>') {
+            vazio = q[-1] == '/';
+            p = q + 1;
+            return true;
+        } else if (c == '<') {
+            return false;
+        } else {
+            ++q;
+        }
+    }
+    return false;
+}
+
+// p moved past the first occurrence of fecho.
+bool pular(const char*& p, const char* fim, std::string_view fecho)
+{
+    const std::string_view resto(p, static_cast<size_t>(fim - p));
+    const size_t achado = resto.find(fecho);
+    if (achado == std::string_view::npos)
+        return false;
+    p += achado + fecho.size();
+    return true;
+}
+
+// An element from the '<' of its start tag to past its end tag, each end
+// tag matching its start; comments, CDATA and processing instructions inside
+// are skipped whole. Whatever else it holds is for the parser to judge.
+bool lerElemento(const char*& p, const char* fim, std::string_view& nome)
+{
+    bool vazio = false;
+    if (!lerInicio(p, fim, nome, vazio))
+        return false;
+    if (vazio)
+        return true;
+    std::vector<std::string_view> abertos{nome};
+    while (!abertos.empty()) {
+        const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
+        if (!menor)
+            return false;
+        p = static_cast<const char*>(menor);
+        if (fim - p < 2)
+            return false;
+        const std::string_view resto(p, static_cast<size_t>(fim - p));
+        if (p[1] == '/') {
+            const char* q = p + 2;
+            const char* comeco = q;
+            while (q < fim && !espaco(*q) && *q != '>')
+                ++q;
+            const std::string_view fechado(comeco, static_cast<size_t>(q - comeco));
+            while (q < fim && espaco(*q))
+                ++q;
+            if (q >= fim || *q != '>' || fechado != abertos.back())
+                return false;
+            abertos.pop_back();
+            p = q + 1;
+        } else if (resto.starts_with("<!--")) {
+            p += 4;
+            if (!pular(p, fim, "-->"))
+                return false;
+        } else if (resto.starts_with("<![CDATA[")) {
+            p += 9;
+            if (!pular(p, fim, "]]>"))
+                return false;
+        } else if (p[1] == '?') {
+            p += 2;
+            if (!pular(p, fim, "?>"))
+                return false;
+        } else if (p[1] == '!') {
+            return false;
+        } else {
+            std::string_view filho;
+            if (!lerInicio(p, fim, filho, vazio))
+                return false;
+            if (!vazio)
+                abertos.push_back(filho);
+        }
+    }
+    return true;
+}
+
+QString nomeLocal(const QDomNode& no)
+{
+    return no.localName().isEmpty() ? no.nodeName() : no.localName();
+}
+
+// The UTF-16 units that UTF-8 bytes stand for, as the parser counts columns.
+qsizetype unidades(const char* de, const char* ate)
+{
+    qsizetype n = 0;
+    for (const char* p = de; p < ate; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if ((b & 0xC0) != 0x80)
+            n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+// The column, in units, of a byte offset: what lies after the last line break before it.
+qsizetype colunaDe(const QByteArray& bytes, qsizetype posicao)
+{
+    const qsizetype quebra = bytes.lastIndexOf('\n', posicao - 1);
+    return unidades(bytes.constData() + quebra + 1, bytes.constData() + posicao);
+}
+
+} // namespace
+
+DocumentoFichasXML::DocumentoFichasXML(QString ns) : ns_(std::move(ns)) {}
+
+void DocumentoFichasXML::limpar()
+{
+    dom_.clear();
+    original_.clear();
+    fimRaiz_ = 0;
+    fatias_.clear();
+}
+
+void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
+{
+    limpar();
+    nome_ = nome;
+    if (fatiar(bytes))
+        return;
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (!dom_.setContent(bytes, true, &erro, &linha, &coluna)) {
+        dom_.clear();
+        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome, linha, coluna));
+    }
+}
+
+bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
+{
+    const std::string_view texto(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!texto.starts_with(kDeclaracaoXML))
+        return false;
+    const char* const inicio = bytes.constData();
+    const char* const fim = inicio + bytes.size();
+    const char* p = inicio + kDeclaracaoXML.size();
+    while (p < fim && espaco(*p))
+        ++p;
+    if (p >= fim || *p != '<')
+        return false;
+    const char* const inicioRaiz = p;
+    std::string_view raiz;
+    bool vazio = false;
+    if (!lerInicio(p, fim, raiz, vazio) || vazio || !nomeSimples(raiz))
+        return false;
+    std::string esperado("<");
+    esperado.append(raiz).append(" xmlns=\"").append(ns_.toStdString()).append("\">");
+    if (std::string_view(inicioRaiz, static_cast<size_t>(p - inicioRaiz)) != esperado)
+        return false;
+    std::string fechoRaiz("</");
+    fechoRaiz.append(raiz).append(">");
+
+    struct Achada {
+        std::string_view nome;
+        qsizetype inicio;
+        qsizetype tamanho;
+    };
+    std::vector<Achada> achadas;
+    for (;;) {
+        while (p < fim && espaco(*p))
+            ++p;
+        const std::string_view resto(p, static_cast<size_t>(fim - p));
+        if (resto.starts_with(fechoRaiz)) {
+            p += fechoRaiz.size();
+            while (p < fim && espaco(*p))
+                ++p;
+            if (p != fim)
+                return false;
+            break;
+        }
+        if (resto.size() < 2 || resto[0] != '<' || resto[1] == '/' || resto[1] == '!' || resto[1] == '?')
+            return false;
+        const char* comeco = p;
+        std::string_view nome;
+        if (!lerElemento(p, fim, nome) || !nomeSimples(nome))
+            return false;
+        achadas.push_back({nome, comeco - inicio, p - comeco});
+    }
+
+    original_ = bytes;
+    fimRaiz_ = (inicioRaiz - inicio) + static_cast<qsizetype>(esperado.size());
+    QDomElement elementoRaiz = dom_.createElementNS(ns_, QString::fromLatin1(raiz.data(), raiz.size()));
+    dom_.appendChild(elementoRaiz);
+    fatias_.reserve(static_cast<qsizetype>(achadas.size()));
+    for (const Achada& achada : achadas) {
+        QDomElement substituto =
+            dom_.createElementNS(ns_, QString::fromLatin1(achada.nome.data(), static_cast<qsizetype>(achada.nome.size())));
+        elementoRaiz.appendChild(substituto);
+        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument()});
+    }
+    return true;
+}
+
+qsizetype DocumentoFichasXML::indiceDe(const QDomElement& elemento) const
+{
+    for (qsizetype i = 0; i < fatias_.size(); ++i) {
+        if (fatias_[i].substituto == elemento)
+            return i;
+    }
+    return -1;
+}
+
+const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
+{
+    if (!fatia.lido.isNull())
+        return fatia.lido;
+    // The ficha inside the file's own root start tag, so it reads as it
+    // would inside the whole file.
+    const QString raiz = nomeLocal(dom_.documentElement());
+    QByteArray envolto;
+    envolto.reserve(fimRaiz_ + fatia.tamanho + raiz.size() + 3);
+    envolto.append(original_.constData(), fimRaiz_);
+    envolto.append(original_.constData() + fatia.inicio, fatia.tamanho);
+    envolto.append("</").append(raiz.toLatin1()).append('>');
+
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (fatia.apartado.setContent(envolto, true, &erro, &linha, &coluna)) {
+        fatia.lido = fatia.apartado.documentElement().firstChildElement();
+        return fatia.lido;
+    }
+    fatia.apartado = QDomDocument();
+    // The position in the file: the lines between the root's start tag and
+    // the ficha come before it, and on the ficha's first line so do the
+    // columns before it. A position up to the end of the root's start tag
+    // (where the parser puts a fault of the encoding) is the same in both.
+    const qsizetype linhasAntes = original_.left(fimRaiz_).count('\n');
+    const qsizetype colunaRaiz = colunaDe(original_, fimRaiz_);
+    if (linha > linhasAntes + 1 || (linha == linhasAntes + 1 && coluna > colunaRaiz)) {
+        if (linha == linhasAntes + 1)
+            coluna += static_cast<int>(colunaDe(original_, fatia.inicio) - colunaRaiz);
+        linha += static_cast<int>(QByteArrayView(original_).sliced(fimRaiz_, fatia.inicio - fimRaiz_).count('\n'));
+    }
+    throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, linha, coluna));
+}
+
+void DocumentoFichasXML::carregarNoDocumento(qsizetype indice)
+{
+    Fatia& fatia = fatias_[indice];
+    const QDomElement lido = lerFatia(fatia);
+    // A ficha written from this document goes back as it is; one parsed
+    // apart is copied in.
+    const QDomNode carregado = fatia.apartado.isNull() ? QDomNode(lido) : dom_.importNode(lido, true);
+    dom_.documentElement().replaceChild(carregado, fatia.substituto);
+    fatias_.removeAt(indice);
+    if (fatias_.isEmpty())
+        original_.clear();
+}
+
+QDomDocument& DocumentoFichasXML::documento()
+{
+    while (!fatias_.isEmpty())
+        carregarNoDocumento(0);
+    return dom_;
+}
+
+QDomDocument& DocumentoFichasXML::documentoCom(const QString& ficha)
+{
+    if (ficha.isEmpty() || fatias_.isEmpty())
+        return dom_;
+    const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
+    if (indice >= 0)
+        carregarNoDocumento(indice);
+    return dom_;
+}
+
+void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
+                             const std::function<void(const QDomElement&)>& ler)
+{
+    const QDomElement elemento = DocumentoXML::obterOuCriar(dom_, ns_, ficha, anterior);
+    const qsizetype indice = indiceDe(elemento);
+    ler(indice < 0 ? elemento : lerFatia(fatias_[indice]));
+}
+
+QByteArray DocumentoFichasXML::bytes()
+{
+    // Stand-ins replaced by new fichas are gone from the tree.
+    fatias_.removeIf([](const Fatia& fatia) { return fatia.substituto.parentNode().isNull(); });
+    QDomElement raiz = dom_.documentElement();
+    bool soElementos = !raiz.isNull() && raiz.hasChildNodes();
+    for (QDomNode no = raiz.firstChild(); soElementos && !no.isNull(); no = no.nextSibling())
+        soElementos = no.isElement();
+    if (!soElementos)
+        return DocumentoXML::bytes(documento());
+
+    QByteArray saida;
+    saida.reserve(original_.size() + 4096);
+    QBuffer dispositivo(&saida);
+    dispositivo.open(QIODevice::WriteOnly);
+    QXmlStreamWriter escritor(&dispositivo);
+    escritor.writeStartDocument();
+    DocumentoXML::escreverInicio(escritor, raiz, true);
+    // Writing no text closes the start tag, so that the device holds every
+    // byte written so far and a waiting ficha's bytes can follow them.
+    escritor.writeCharacters(QString());
+    const qsizetype fimRaiz = dispositivo.pos();
+
+    struct Escrita {
+        QDomElement elemento;
+        qsizetype fatia; // the stand-in's, or -1 for a loaded ficha
+        qsizetype inicio;
+        qsizetype tamanho;
+    };
+    QList<Escrita> escritas;
+    qsizetype proxima = 0; // the stand-ins come in document order
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const qsizetype inicio = dispositivo.pos();
+        qsizetype indice = proxima < fatias_.size() && fatias_[proxima].substituto == e ? proxima : indiceDe(e);
+        if (indice >= 0) {
+            dispositivo.write(original_.constData() + fatias_[indice].inicio, fatias_[indice].tamanho);
+            proxima = indice + 1;
+        } else {
+            // Written as text first and put on the device whole: one write
+            // instead of one for every tag and attribute.
+            QString texto;
+            QXmlStreamWriter escritorFicha(&texto);
+            DocumentoXML::escrever(escritorFicha, e, false);
+            dispositivo.write(texto.toUtf8());
+        }
+        escritas.append({e, indice, inicio, dispositivo.pos() - inicio});
+    }
+    escritor.writeEndElement();
+    escritor.writeEndDocument();
+    dispositivo.close();
+
+    // From here on the written bytes are what every ficha waits as.
+    original_ = saida;
+    fimRaiz_ = fimRaiz;
+    QList<Fatia> fatias;
+    fatias.reserve(escritas.size());
+    for (const Escrita& escrita : escritas) {
+        if (escrita.fatia >= 0) {
+            Fatia fatia = fatias_[escrita.fatia];
+            fatia.inicio = escrita.inicio;
+            fatia.tamanho = escrita.tamanho;
+            fatias.append(fatia);
+        } else {
+            // The loaded ficha leaves the tree and stays as what was read.
+            QDomElement substituto = dom_.createElementNS(ns_, nomeLocal(escrita.elemento));
+            raiz.replaceChild(substituto, escrita.elemento);
+            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument()});
+        }
+    }
+    fatias_ = fatias;
+    return saida;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DocumentoXML.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The declaration document, whose fichas wait as the bytes they were read
+// from until one is asked for. Opening a large declaration then reads its
+// bytes and finds where each ficha begins and ends, without building the
+// tree of every ficha; saving writes each ficha that was not changed as its
+// bytes, and afterwards every ficha waits as its bytes again, so the next
+// save writes again only what changed.
+//
+// Only a file in the form the store writes is taken apart: the XML
+// declaration, a root whose one attribute declares the store's namespace as
+// the default, and the fichas one after another, each closing with its own
+// name. Anything else loads whole, as before, so a file damaged in its
+// structure is reported on opening with its line and column; damage inside
+// one ficha (a bad character, say) is reported when that ficha is read, with
+// its line and column in the file.
+class DocumentoFichasXML {
+public:
+    // ns: the store's namespace, the default one of its files.
+    explicit DocumentoFichasXML(QString ns);
+
+    // Takes the file's bytes; nome is how the corrupted-file message names
+    // the file. Raises ERepositorioXMLError when the file does not load.
+    void carregar(const QByteArray& bytes, const QString& nome);
+    void limpar();
+    bool isNull() const { return dom_.isNull(); }
+
+    // The document with every ficha loaded, to read or change as a whole
+    // (or to fill anew once limpar has emptied it).
+    QDomDocument& documento();
+    // The document with that ficha loaded; the others may be stand-ins,
+    // empty elements that hold their place, so nothing but that ficha may be
+    // read or changed in it. An empty name loads none, for a caller that only
+    // replaces whole fichas at the root.
+    QDomDocument& documentoCom(const QString& ficha);
+    // The document has a ficha of that name, loaded or waiting.
+    bool tem(const QString& ficha) const { return !DocumentoXML::filho(dom_.documentElement(), ficha).isNull(); }
+    // Hands the ficha (the root's first child of that name) to ler without
+    // loading it into the document: a waiting ficha is parsed apart, once.
+    // A missing one is created empty in its place, after the ficha named
+    // anterior.
+    void ler(const QString& ficha, const QString& anterior, const std::function<void(const QDomElement&)>& ler);
+
+    // The document as written to its file (the same bytes DocumentoXML::bytes
+    // gives for the whole tree). Every ficha waits as its bytes afterwards.
+    QByteArray bytes();
+
+private:
+    struct Fatia {
+        QDomElement substituto; // the stand-in that holds the ficha's place
+        qsizetype inicio = 0;   // the ficha's bytes in original_
+        qsizetype tamanho = 0;
+        // The ficha's tree once read, kept so that it is parsed only once;
+        // apartado owns it when it was parsed apart from the document.
+        QDomElement lido;
+        QDomDocument apartado;
+    };
+
+    // Finds the fichas of a file in the store's form; false for any other.
+    bool fatiar(const QByteArray& bytes);
+    // The stand-in's ficha, or none when the element is a loaded one.
+    qsizetype indiceDe(const QDomElement& elemento) const;
+    // The ficha's tree, parsed apart in a document of its own the first
+    // time; ERepositorioXMLError with the position in the file when it does
+    // not load.
+    const QDomElement& lerFatia(Fatia& fatia);
+    void carregarNoDocumento(qsizetype indice);
+
+    QDomDocument dom_;
+    QString ns_;
+    QString nome_;
+    QByteArray original_;  // the bytes the stand-ins point into
+    qsizetype fimRaiz_ = 0; // where the root's start tag ends in original_
+    QList<Fatia> fatias_;  // in document order
+};

@@ -1,0 +1,210 @@
+#include "RegistroTestes.h"
+
+#include "core/Excecao.h"
+#include "store/DocumentoFichasXML.h"
+#include "store/DocumentoXML.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+
+const QString kNs = QStringLiteral("http://www.vaxo2003.org/declaracao");
+const QString kNome = QStringLiteral("arquivo da declaração");
+
+QByteArray arquivo(const char* fichas)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\">")
+        + fichas + "</Declaracao>";
+}
+
+const QByteArray kFichas = arquivo("<DadosDeclaracao A=\"1\"><Completa B=\"2\"/></DadosDeclaracao>"
+                                   "<IdDeclaracao CPF=\"11144477735\"/>"
+                                   "<Bens><Bem Nome=\"a &amp; b &gt; c\"/><Bem Nome=\"São José\"/></Bens>"
+                                   "<Pagamentos><Pagamento Valor=\"1,00\">texto</Pagamento></Pagamentos><Dividas/>");
+
+// What the whole tree of a file gives when written.
+QByteArray inteiro(const QByteArray& bytes)
+{
+    QDomDocument documento;
+    if (!documento.setContent(bytes, true))
+        return "não carrega";
+    return DocumentoXML::bytes(documento);
+}
+
+// The store's message for a whole file that does not load.
+QString mensagemDoArquivoInteiro(const QByteArray& bytes)
+{
+    QDomDocument documento;
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (documento.setContent(bytes, true, &erro, &linha, &coluna))
+        return QString();
+    return DocumentoXML::mensagemCorrompido(kNome, linha, coluna);
+}
+
+// The same change made to a document, whichever way it holds its fichas.
+void mudar(QDomDocument& documento, const QString& mudanca)
+{
+    QDomElement raiz = documento.documentElement();
+    if (mudanca == u"replace Bens") {
+        QDomElement novo = documento.createElementNS(kNs, QStringLiteral("Bens"));
+        novo.setAttribute(QStringLiteral("Novo"), QStringLiteral("1"));
+        DocumentoXML::substituirOuColocar(raiz, novo, QString());
+    } else if (mudanca == u"change Pagamentos in place") {
+        DocumentoXML::filho(raiz, QStringLiteral("Pagamentos")).firstChildElement().setAttribute(QStringLiteral("Valor"),
+                                                                                                QStringLiteral("2,00"));
+    } else if (mudanca == u"add Conjuge after IdDeclaracao") {
+        DocumentoXML::obterOuCriar(documento, kNs, QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"));
+    }
+}
+
+QString fichaDaMudanca(const QString& mudanca)
+{
+    if (mudanca == u"change Pagamentos in place")
+        return QStringLiteral("Pagamentos");
+    return QString();
+}
+
+} // namespace
+
+// The declaration document keeps its fichas as bytes until one is asked
+// for: what it writes, and what it reports for a damaged file, must be what
+// the whole tree would give.
+class TestDocumentoFichasXML : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saving_writes_what_the_whole_tree_would_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mudanca");
+        const QStringList mudancas = {QString(), QStringLiteral("replace Bens"),
+                                      QStringLiteral("change Pagamentos in place"),
+                                      QStringLiteral("add Conjuge after IdDeclaracao")};
+        const QList<QPair<const char*, QByteArray>> arquivos = {
+            {"as the store writes it", kFichas},
+            {"'>' and '/>' inside values, comment and CDATA inside a ficha",
+             arquivo("<Bens><Bem Nome=\"x/>y>z\" Outro='a\"b'/><!-- <Bem/> --><![CDATA[</Bens>]]></Bens>"
+                     "<Pagamentos><Pagamento/></Pagamentos>")},
+            {"a ficha holding an element of its own name",
+             arquivo("<Bens><Bens><Bem/></Bens></Bens><Pagamentos><Pagamento/></Pagamentos>")},
+            {"lines and indentation between the fichas",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"" + kNs.toUtf8()
+                 + "\">\n  <Bens>\n    <Bem/>\n  </Bens>\n  <Pagamentos><Pagamento/></Pagamentos>\n</Declaracao>\n"},
+            {"a prefixed root (loads whole)",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><d:Declaracao xmlns:d=\"" + kNs.toUtf8()
+                 + "\"><d:Bens><d:Bem/></d:Bens><d:Pagamentos><d:Pagamento/></d:Pagamentos></d:Declaracao>"},
+            {"a root with an attribute (loads whole)",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracao Versao=\"1\" xmlns=\"" + kNs.toUtf8()
+                 + "\"><Bens/><Pagamentos><Pagamento/></Pagamentos></Declaracao>"},
+            {"a comment between the fichas (loads whole)",
+             arquivo("<Bens/><!-- nota --><Pagamentos><Pagamento/></Pagamentos>")},
+            {"a prefix declared inside a ficha",
+             arquivo("<Bens xmlns:x=\"urn:x\"><x:Bem x:a=\"1\"/></Bens><Pagamentos><Pagamento/></Pagamentos>")},
+            {"text beside the fichas (loads whole)", arquivo("<Bens/>texto<Pagamentos><Pagamento/></Pagamentos>")},
+            {"no XML declaration (loads whole)",
+             "<Declaracao xmlns=\"" + kNs.toUtf8() + "\"><Bens/><Pagamentos><Pagamento/></Pagamentos></Declaracao>"},
+        };
+        for (const auto& [nome, bytes] : arquivos) {
+            for (const QString& mudanca : mudancas)
+                QTest::addRow("%s, %s", nome, mudanca.isEmpty() ? "unchanged" : qPrintable(mudanca)) << bytes << mudanca;
+        }
+    }
+
+    void saving_writes_what_the_whole_tree_would()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mudanca);
+        QDomDocument todo;
+        QVERIFY(todo.setContent(bytes, true));
+        mudar(todo, mudanca);
+        const QByteArray esperado = DocumentoXML::bytes(todo);
+
+        DocumentoFichasXML documento(kNs);
+        documento.carregar(bytes, kNome);
+        // Reading a ficha apart changes nothing.
+        documento.ler(QStringLiteral("Bens"), QString(), [](const QDomElement& bens) { QVERIFY(!bens.isNull()); });
+        mudar(documento.documentoCom(fichaDaMudanca(mudanca)), mudanca);
+        const QByteArray escrito = documento.bytes();
+        // A file the store wrote itself comes back byte for byte; any other
+        // comes back with the same content.
+        if (inteiro(bytes) == bytes || mudanca == u"replace Bens")
+            QCOMPARE(inteiro(escrito), esperado);
+        QCOMPARE(inteiro(escrito), inteiro(esperado));
+        if (inteiro(bytes) == bytes)
+            QCOMPARE(escrito, esperado);
+
+        // Afterwards the fichas wait as the bytes just written: reading
+        // them, and writing again, give the same.
+        for (QDomElement e = todo.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            documento.ler(e.localName(), QString(), [&e](const QDomElement& lido) {
+                QDomDocument a;
+                QDomDocument b;
+                a.appendChild(a.importNode(e, true));
+                b.appendChild(b.importNode(lido, true));
+                QCOMPARE(DocumentoXML::bytes(b), DocumentoXML::bytes(a));
+            });
+        }
+        QCOMPARE(documento.bytes(), escrito);
+        QCOMPARE(DocumentoXML::bytes(documento.documento()), esperado);
+    }
+
+    void a_missing_ficha_is_created_in_its_place_when_read()
+    {
+        DocumentoFichasXML documento(kNs);
+        documento.carregar(kFichas, kNome);
+        int lidas = 0;
+        documento.ler(QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"), [&lidas](const QDomElement& conjuge) {
+            QVERIFY(!conjuge.hasChildNodes());
+            ++lidas;
+        });
+        QCOMPARE(lidas, 1);
+        QVERIFY(documento.bytes().contains("<IdDeclaracao CPF=\"11144477735\"/><Conjuge/><Bens>"));
+    }
+
+    void damage_is_reported_where_the_whole_file_reports_it_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("abre");
+        QByteArray invalido = kFichas;
+        invalido.replace("São José", "S\xE3o Jos\xE9");
+        QTest::newRow("invalid UTF-8 inside a ficha: opens, the ficha reports it") << invalido << true;
+        QTest::newRow("an unknown entity inside a ficha") << arquivo("<Bens><Bem Nome=\"ação &nada;\"/></Bens>") << true;
+        QByteArray linhas = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"" + kNs.toUtf8()
+            + "\">\n<IdDeclaracao Nome=\"Conceição\"/>\n<Bens>\n<Bem Nome=\"José\"/>  <Bem Nome=\"ç&nada;\"/>\n</Bens>\n</Declaracao>\n";
+        QTest::newRow("an unknown entity on a later line, after accents") << linhas << true;
+        QTest::newRow("a bad attribute on the ficha's first line")
+            << arquivo("<IdDeclaracao Nome=\"Conceição\"/><Bens><Bem Nome=\"ç\" Nome=\"x\"/></Bens>") << true;
+        QTest::newRow("an end tag of another name: refused on opening")
+            << arquivo("<Bens><Bem></Bens></Bem><Dividas/>") << false;
+        QTest::newRow("a file cut short") << kFichas.left(kFichas.size() - 30) << false;
+    }
+
+    void damage_is_reported_where_the_whole_file_reports_it()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, abre);
+        const QString esperada = mensagemDoArquivoInteiro(bytes);
+        QVERIFY(!esperada.isEmpty());
+        DocumentoFichasXML documento(kNs);
+        try {
+            documento.carregar(bytes, kNome);
+            QVERIFY2(abre, "opened");
+            // Every ficha that loads is still read; the damaged one reports.
+            documento.ler(QStringLiteral("IdDeclaracao"), QString(), [](const QDomElement&) {});
+            documento.documento();
+            QFAIL("the damaged ficha loaded");
+        } catch (const ERepositorioXMLError& e) {
+            QCOMPARE(e.mensagem(), esperada);
+        }
+        // Saving what opened writes the damaged ficha back as it was.
+        if (abre)
+            QVERIFY(documento.bytes().contains(bytes.mid(bytes.indexOf("<Bens>"), 20)));
+    }
+};
+
+VAXO_REGISTRAR_TESTE(TestDocumentoFichasXML)
+
+#include "TestDocumentoFichasXML.moc"
