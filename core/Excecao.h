@@ -29,6 +29,10 @@ private:
 // A failure while reading or writing a file.
 VAXO_EXCECAO(EEntradaSaida, Excecao)
 
+// The previous version of a file could not be kept as its ".BAK"; the file
+// itself was left as it was.
+VAXO_EXCECAO(ECopiaBak, EEntradaSaida)
+
 // A reference-table file that is missing, unreadable or fails its checksum.
 VAXO_EXCECAO(EInOutBasesError, EEntradaSaida)
 

@@ -9,9 +9,14 @@
 
 namespace {
 
+QString mensagem(const QString& caminho)
+{
+    return QStringLiteral("Erro de escrita no arquivo %1.").arg(QDir::toNativeSeparators(caminho));
+}
+
 [[noreturn]] void falhar(const QString& caminho)
 {
-    throw EEntradaSaida(QStringLiteral("Erro de escrita no arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
+    throw EEntradaSaida(mensagem(caminho));
 }
 
 } // namespace
@@ -46,7 +51,7 @@ void GravacaoSegura::gravar(const QString& caminho, const QByteArray& conteudo, 
         if (!atual.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly)
             || copia.write(atual.readAll()) != atual.size() || !copia.commit()) {
             arquivo.cancelWriting();
-            falhar(bak);
+            throw ECopiaBak(mensagem(bak));
         }
     }
 

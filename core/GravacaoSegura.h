@@ -10,7 +10,7 @@
 class GravacaoSegura {
 public:
     // With manterBak, the previous version is kept beside the target with the
-    // extension ".BAK".
+    // extension ".BAK"; ECopiaBak (an EEntradaSaida) when it cannot be.
     static void gravar(const QString& caminho, const QByteArray& conteudo, bool manterBak = false);
 
     static QString caminhoBak(const QString& caminho);

@@ -5,7 +5,6 @@
 #include "core/Formatador.h"
 #include "core/GravacaoSegura.h"
 
-#include <QDir>
 #include <QFile>
 
 DocumentoTXT::DocumentoTXT(int familia, const QString& caminho)
@@ -49,12 +48,11 @@ void DocumentoTXT::gravar() const
     // The previous file is kept as ".BAK": a copy rather than a move, made
     // once the new file is whole on disk, so a failure (a full disk) leaves
     // both the file and its ".BAK" as they were.
-    const QString bak = QDir::toNativeSeparators(GravacaoSegura::caminhoBak(caminho_));
     try {
         GravacaoSegura::gravar(caminho_, conteudo, true);
-    } catch (const EEntradaSaida& e) {
-        if (e.mensagem().contains(bak))
-            throw Excecao(QStringLiteral("Erro na cópia do arquivo de gravacao."));
+    } catch (const ECopiaBak&) {
+        throw Excecao(QStringLiteral("Erro na cópia do arquivo de gravacao."));
+    } catch (const EEntradaSaida&) {
         throw EInvalido(QStringLiteral("Erro ao gravar arquivo - ") + caminho_);
     }
 }

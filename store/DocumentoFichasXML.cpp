@@ -132,11 +132,6 @@ bool lerElemento(const char*& p, const char* fim, std::string_view& nome)
     return true;
 }
 
-QString nomeLocal(const QDomNode& no)
-{
-    return no.localName().isEmpty() ? no.nodeName() : no.localName();
-}
-
 // The UTF-16 units that UTF-8 bytes stand for, as the parser counts columns.
 qsizetype unidades(const char* de, const char* ate)
 {
@@ -174,12 +169,11 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
     nome_ = nome;
     if (fatiar(bytes))
         return;
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (!dom_.setContent(bytes, true, &erro, &linha, &coluna)) {
+    try {
+        DocumentoXML::carregar(dom_, bytes, nome);
+    } catch (const ERepositorioXMLError&) {
         dom_.clear();
-        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome, linha, coluna));
+        throw;
     }
 }
 
@@ -263,7 +257,7 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
         return fatia.lido;
     // The ficha inside the file's own root start tag, so it reads as it
     // would inside the whole file.
-    const QString raiz = nomeLocal(dom_.documentElement());
+    const QString raiz = DocumentoXML::nomeLocal(dom_.documentElement());
     QByteArray envolto;
     envolto.reserve(fimRaiz_ + fatia.tamanho + raiz.size() + 3);
     envolto.append(original_.constData(), fimRaiz_);
@@ -394,7 +388,7 @@ QByteArray DocumentoFichasXML::bytes()
             fatias.append(fatia);
         } else {
             // The loaded ficha leaves the tree and stays as what was read.
-            QDomElement substituto = dom_.createElementNS(ns_, nomeLocal(escrita.elemento));
+            QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(escrita.elemento));
             raiz.replaceChild(substituto, escrita.elemento);
             fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument()});
         }

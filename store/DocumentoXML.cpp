@@ -1,5 +1,7 @@
 #include "DocumentoXML.h"
 
+#include "core/Excecao.h"
+
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -7,8 +9,7 @@
 QDomElement DocumentoXML::filho(const QDomElement& pai, const QString& nome)
 {
     for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
-        if (local == nome)
+        if (nomeLocal(e) == nome)
             return e;
     }
     return {};
@@ -25,8 +26,7 @@ void DocumentoXML::colocarApos(QDomElement pai, const QDomElement& novo, const Q
 
 void DocumentoXML::substituirOuColocar(QDomElement pai, const QDomElement& novo, const QString& anterior)
 {
-    const QString nome = novo.localName().isEmpty() ? novo.tagName() : novo.localName();
-    const QDomElement antigo = filho(pai, nome);
+    const QDomElement antigo = filho(pai, nomeLocal(novo));
     if (antigo.isNull())
         colocarApos(pai, novo, anterior);
     else
@@ -51,11 +51,6 @@ QString DocumentoXML::esqueleto(const QString& raiz, const QString& ns)
 }
 
 namespace {
-
-QString nomeLocal(const QDomElement& e)
-{
-    return e.localName().isEmpty() ? e.tagName() : e.localName();
-}
 
 // The text without the characters XML cannot carry (control characters
 // other than tab and line breaks, U+FFFE and U+FFFF, halves of surrogate
@@ -101,7 +96,7 @@ void DocumentoXML::escreverInicio(QXmlStreamWriter& escritor, const QDomElement&
     pares.reserve(atributos.count());
     for (int i = 0; i < atributos.count(); ++i) {
         const QDomAttr atributo = atributos.item(i).toAttr();
-        const QString nome = atributo.localName().isEmpty() ? atributo.name() : atributo.localName();
+        const QString nome = nomeLocal(atributo);
         if (nome != u"xmlns" && atributo.prefix() != u"xmlns")
             pares.append({nome, atributo.value()});
     }
@@ -142,4 +137,18 @@ QString DocumentoXML::mensagemCorrompido(const QString& nome, int linha, int col
         .arg(nome)
         .arg(linha)
         .arg(coluna);
+}
+
+QString DocumentoXML::nomeLocal(const QDomNode& no)
+{
+    return no.localName().isEmpty() ? no.nodeName() : no.localName();
+}
+
+void DocumentoXML::carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome)
+{
+    QString erro;
+    int linha = 0;
+    int coluna = 0;
+    if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
+        throw ERepositorioXMLError(mensagemCorrompido(nome, linha, coluna));
 }

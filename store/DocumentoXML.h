@@ -32,6 +32,12 @@ public:
     // The start tag of the element with its attributes, left open for its content.
     static void escreverInicio(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz);
 
+    // The element's or attribute's local name; its whole name when it has none.
+    static QString nomeLocal(const QDomNode& no);
+
+    // Loads the bytes into the document; ERepositorioXMLError with
+    // mensagemCorrompido, naming the file as nome, when they do not load.
+    static void carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome);
     // What the store says of a file that does not load.
     static QString mensagemCorrompido(const QString& nome, int linha, int coluna);
 };

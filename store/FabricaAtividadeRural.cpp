@@ -15,15 +15,10 @@ namespace {
 const QStringList kFilhos = {QStringLiteral("IdsAR"),     QStringLiteral("RebanhosAR"), QStringLiteral("BensAR"),
                              QStringLiteral("DividasAR"), QStringLiteral("RDsAR"),      QStringLiteral("ResultadoAR")};
 
-QString nomeLocal(const QDomElement& e)
-{
-    return e.localName().isEmpty() ? e.tagName() : e.localName();
-}
-
 // After the nearest sibling that comes before it in the order; first when none does.
 void colocarNaOrdem(QDomElement& container, const QDomElement& novo)
 {
-    const qsizetype posicao = kFilhos.indexOf(nomeLocal(novo));
+    const qsizetype posicao = kFilhos.indexOf(DocumentoXML::nomeLocal(novo));
     for (qsizetype i = posicao - 1; i >= 0; --i) {
         const QDomElement anterior = DocumentoXML::filho(container, kFilhos.at(i));
         if (!anterior.isNull()) {
@@ -76,7 +71,7 @@ void FabricaAtividadeRural::substituirFilho(QDomDocument& documento, const QStri
                                             const QDomElement& novo)
 {
     QDomElement container = obterLado(documento, ns, lado);
-    const QDomElement antigo = DocumentoXML::filho(container, nomeLocal(novo));
+    const QDomElement antigo = DocumentoXML::filho(container, DocumentoXML::nomeLocal(novo));
     if (antigo.isNull())
         colocarNaOrdem(container, novo);
     else

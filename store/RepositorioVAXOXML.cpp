@@ -44,16 +44,6 @@ struct ArquivoDoc {
 const QString kArquivoPendentes = QStringLiteral("gravacao-pendente.txt");
 const QString kSufixoNovo = QStringLiteral(".novo");
 
-// Loads a document; a damaged file is reported with its line and column.
-void carregarBytes(QDomDocument& documento, const QByteArray& bytes, const QString& nome)
-{
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
-        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome, linha, coluna));
-}
-
 QByteArray lerArquivo(const QString& caminho, const QString& nome)
 {
     QFile arquivo(caminho);
@@ -64,7 +54,7 @@ QByteArray lerArquivo(const QString& caminho, const QString& nome)
 
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
 {
-    carregarBytes(documento, lerArquivo(caminho, nome), nome);
+    DocumentoXML::carregar(documento, lerArquivo(caminho, nome), nome);
 }
 
 QString comSeparador(const QString& pasta)
@@ -422,7 +412,7 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
         for (const ArquivoDoc& arquivo : arquivos) {
             const QByteArray bytes = lerArquivoDoRepositorio(arquivo.caminho, arquivo.nome);
             if (arquivo.documento)
-                carregarBytes(*arquivo.documento, bytes, arquivo.nome);
+                DocumentoXML::carregar(*arquivo.documento, bytes, arquivo.nome);
             else
                 dec_.carregar(bytes, arquivo.nome);
         }

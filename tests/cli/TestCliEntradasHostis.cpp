@@ -1,5 +1,6 @@
 #include "ArquivoAnteriorTeste.h"
 #include "ExecucaoCli.h"
+#include "PastasTeste.h"
 
 #include "core/Cp1252.h"
 #include "delivery/DocumentoAjusteTXT.h"
@@ -170,19 +171,6 @@ QMap<QString, QByteArray> foraDasPastas(const QString& raiz, const QString& caso
         arquivos.insert(caminho, it.fileInfo().isDir() ? QByteArray("<pasta>") : ler(caminho));
     }
     return arquivos;
-}
-
-void copiarPasta(const QString& de, const QString& para)
-{
-    QDirIterator it(de, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    QDir().mkpath(para);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        if (it.fileInfo().isDir())
-            QDir().mkpath(para + caminho.mid(de.size()));
-        else
-            QFile::copy(caminho, para + caminho.mid(de.size()));
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ArquivoAnteriorTeste.h"
 #include "DeclaracaoProntaTeste.h"
 #include "ExecucaoCli.h"
+#include "PastasTeste.h"
 
 #include "../delivery/DemonstrativosExemplo.h"
 
@@ -113,20 +114,6 @@ IdDeclaracao declaracaoGrande(IFachadaVAXO& fachada, int geracao)
     const IdDeclaracao id = declaracaoProntaTeste(fachada, kCPF, true, 60000, 5000, 3);
     incluirBens(fachada, id, geracao);
     return id;
-}
-
-void copiarPasta(const QString& de, const QString& para)
-{
-    QDir().mkpath(para);
-    QDirIterator it(de, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QString destino = para + caminho.mid(de.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(destino);
-        else
-            QFile::copy(caminho, destino);
-    }
 }
 
 // The three documents of a declaration (null bytes for one that is absent).
