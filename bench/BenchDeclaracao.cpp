@@ -168,6 +168,24 @@ void salvarFicha(benchmark::State& estado, bool completa)
     anotar(estado, c, completa);
 }
 
+// The user's first save: the ficha was just read from the file, and what
+// was read is let go as the new one takes its place.
+void primeiroSalvarFicha(benchmark::State& estado, bool completa)
+{
+    CenarioBench& c = cenario(static_cast<int>(estado.range(0)));
+    const IdDeclaracaoPtr id = c.identidade(completa);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        c.fachada().fecharDeclaracao();
+        c.fachada().recuperarDeclaracao(*id);
+        c.fachada().recuperarBens(*id, 0);
+        estado.ResumeTiming();
+        c.fachada().atualizarBens(*id);
+        c.fachada().salvarBens(*id);
+    }
+    anotar(estado, c, completa);
+}
+
 void pendencias(benchmark::State& estado, bool completa)
 {
     CenarioBench& c = cenario(static_cast<int>(estado.range(0)));
@@ -344,6 +362,7 @@ void registrar()
         {"abrir", abrir},
         {"recuperar", recuperar},
         {"salvarFicha", salvarFicha},
+        {"primeiroSalvarFicha", primeiroSalvarFicha},
         {"pendencias", pendencias},
         {"resumo", resumo},
         {"gravarEntrega", gravarEntrega},

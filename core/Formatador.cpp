@@ -79,23 +79,51 @@ QChar normalizado(int b)
 
 } // namespace
 
+namespace {
+
+// Every line of a delivery file is normalised for its control and the
+// file's hash: a table of the 256 code-page bytes.
+class TabelaNormalizacao {
+public:
+    TabelaNormalizacao()
+    {
+        for (int b = 0; b < 256; ++b)
+            tabela_[b] = static_cast<char>(normalizado(b).unicode());
+        semByte_ = static_cast<char>(normalizado(-1).unicode());
+    }
+
+    char operator()(char16_t u) const
+    {
+        const int b = u < 0x80 ? u : Cp1252::byteDe(QChar(u));
+        return b < 0 ? semByte_ : tabela_[b];
+    }
+
+private:
+    std::array<char, 256> tabela_{};
+    char semByte_ = ' ';
+};
+
+const TabelaNormalizacao& tabelaNormalizacao()
+{
+    static const TabelaNormalizacao tabela;
+    return tabela;
+}
+
+} // namespace
+
 QString Formatador::normalizaTexto(const QString& texto)
 {
-    // Every line of a delivery file is normalised for its control and the
-    // file's hash: a table of the 256 code-page bytes, written in place.
-    static const std::array<char16_t, 256> kTabela = [] {
-        std::array<char16_t, 256> tabela{};
-        for (int b = 0; b < 256; ++b)
-            tabela[b] = normalizado(b).unicode();
-        return tabela;
-    }();
-    static const char16_t kSemByte = normalizado(-1).unicode();
+    const TabelaNormalizacao& tabela = tabelaNormalizacao();
     QString resultado(texto.size(), Qt::Uninitialized);
     QChar* destino = resultado.data();
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        const int b = u < 0x80 ? u : Cp1252::byteDe(c);
-        *destino++ = QChar(b < 0 ? kSemByte : kTabela[b]);
-    }
+    for (const QChar c : texto)
+        *destino++ = QLatin1Char(tabela(c.unicode()));
     return resultado;
+}
+
+void Formatador::normalizaBytes(QStringView texto, char* destino)
+{
+    const TabelaNormalizacao& tabela = tabelaNormalizacao();
+    for (const QChar c : texto)
+        *destino++ = tabela(c.unicode());
 }

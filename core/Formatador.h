@@ -16,4 +16,7 @@ public:
     // Upper case without accents, in the characters the delivery file admits;
     // anything else becomes a blank.
     static QString normalizaTexto(const QString& texto);
+    // The same, as the code-page bytes it is made of (plain ASCII): one byte
+    // per character written from destino on.
+    static void normalizaBytes(QStringView texto, char* destino);
 };

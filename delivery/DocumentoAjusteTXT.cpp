@@ -151,12 +151,17 @@ ListaRegistrosTXT DocumentoAjusteTXT::lerRegistros(const QStringList& linhas, in
     ListaRegistrosTXT registros;
     for (const QString& linha : linhas) {
         auto registro = std::make_unique<TRegistroVAXOTXT>(familia, tipo);
-        registro->setLinha(linha);
-        if (tipo != kTipoHeader && familia != LeiautesTXT::kFamiliaAnterior)
-            registro->verificarControle();
+        lerRegistro(*registro, linha);
         registros.push_back(std::move(registro));
     }
     return registros;
+}
+
+void DocumentoAjusteTXT::lerRegistro(TRegistroVAXOTXT& registro, const QString& linha)
+{
+    registro.setLinha(linha);
+    if (registro.getTipo() != kTipoHeader && registro.getFamilia() != LeiautesTXT::kFamiliaAnterior)
+        registro.verificarControle();
 }
 
 void DocumentoAjusteTXT::verificarLinhas() const
@@ -172,7 +177,8 @@ void DocumentoAjusteTXT::verificarLinhas() const
 bool DocumentoAjusteTXT::controleDaLinhaConfere(const QString& linha)
 {
     return linha.size() > kTamanhoControle
-        && linha.right(kTamanhoControle) == HashAdaptor::crcTexto(linha.left(linha.size() - kTamanhoControle));
+        && QStringView(linha).right(kTamanhoControle)
+            == HashAdaptor::crcTexto(QStringView(linha).left(linha.size() - kTamanhoControle));
 }
 
 std::unique_ptr<TRegistroVAXOTXT> DocumentoAjusteTXT::lerHeader() const

@@ -36,6 +36,9 @@ public:
 
     // Reading.
     ListaRegistrosTXT lerRegistros(const QStringList& linhas, int familia, const QString& tipo) const override;
+    // One line read into a record of its type: its control is checked,
+    // except in the header and in last year's files.
+    static void lerRegistro(TRegistroVAXOTXT& registro, const QString& linha);
     // The control of every line after the first.
     void verificarLinhas() const;
     void verificarHeader(const IdDeclaracao& id, bool comControle) const;

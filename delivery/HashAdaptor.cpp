@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <vector>
 
 std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const std::uint32_t* estado)
 {
@@ -22,20 +23,28 @@ std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const 
     return static_cast<std::uint32_t>(crc);
 }
 
-std::uint32_t HashAdaptor::crcContinuado(const QString& texto, std::uint32_t estado)
+std::uint32_t HashAdaptor::crcContinuado(QStringView texto, std::uint32_t estado)
 {
-    // The normalised text is plain ASCII, whose Latin-1 bytes are its
-    // code-page bytes: Qt's bulk conversion serves.
-    const QByteArray bytes = Formatador::normalizaTexto(texto).toLatin1();
-    return CRC32(bytes.constData(), bytes.size(), &estado);
+    // Every line of a delivery file passes here, some more than once: the
+    // normalised bytes go to a buffer kept from one line to the next.
+    thread_local std::vector<char> bytes;
+    bytes.resize(static_cast<std::size_t>(texto.size()));
+    Formatador::normalizaBytes(texto, bytes.data());
+    return CRC32(bytes.data(), static_cast<std::int64_t>(bytes.size()), &estado);
 }
 
 QString HashAdaptor::formatarControle(std::uint32_t valor)
 {
-    return QStringLiteral("%1").arg(static_cast<qulonglong>(valor), 10, 10, QLatin1Char('0'));
+    // A 32-bit value has at most ten digits.
+    QChar digitos[10];
+    for (int i = 9; i >= 0; --i) {
+        digitos[i] = QLatin1Char(static_cast<char>('0' + valor % 10));
+        valor /= 10;
+    }
+    return QString(digitos, 10);
 }
 
-QString HashAdaptor::crcTexto(const QString& texto)
+QString HashAdaptor::crcTexto(QStringView texto)
 {
     return formatarControle(crcContinuado(texto.left(kTamanhoBuffer), 0));
 }

@@ -16,10 +16,10 @@ public:
     static std::uint32_t CRC32(const char* dados, std::int64_t tamanho, const std::uint32_t* estado);
 
     // The CRC of the normalised text continued from `estado`.
-    static std::uint32_t crcContinuado(const QString& texto, std::uint32_t estado);
+    static std::uint32_t crcContinuado(QStringView texto, std::uint32_t estado);
 
     // Ten zero-filled digits.
-    static QString crcTexto(const QString& texto);
+    static QString crcTexto(QStringView texto);
     static QString formatarControle(std::uint32_t valor);
 
     // The receipt signature: HMAC-SHA-256, keyed by the setting ChaveAssinatura

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <unordered_map>
+
 namespace {
 
 const QString kTipoHeader = QStringLiteral("VA");
@@ -188,6 +190,9 @@ QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::verificarRegistros(
 {
     garantirLido();
     QHash<QString, QStringList> linhasPorTipo;
+    // One record of each type read line after line: reading a line sets
+    // every field of its record.
+    std::unordered_map<QString, std::unique_ptr<TRegistroVAXOTXT>> registros;
     const QStringList& linhas = documento_->getLinhas();
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
@@ -197,7 +202,10 @@ QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::verificarRegistros(
             registro.setLinha(linha);
             verificarLinhaVariacaoCambial(linha);
         } else {
-            documento_->lerRegistros({linha}, documento_->getFamilia(), tipo);
+            std::unique_ptr<TRegistroVAXOTXT>& registro = registros[tipo];
+            if (!registro)
+                registro = std::make_unique<TRegistroVAXOTXT>(documento_->getFamilia(), tipo);
+            DocumentoAjusteTXT::lerRegistro(*registro, linha);
         }
         linhasPorTipo[tipo].append(linha);
         if (tipo == kTipoTrailer)

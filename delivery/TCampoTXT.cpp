@@ -7,11 +7,6 @@
 
 namespace {
 
-bool ehIndicadorOuData(const QString& tipo)
-{
-    return tipo == u"I" || tipo == u"D";
-}
-
 // An optional minus sign and one digit or more.
 bool soDigitos(QStringView texto)
 {
@@ -34,6 +29,7 @@ TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo)
     if (letra != u"C" && letra != u"D" && letra != u"I" && letra != u"N")
         throw EInvalido(QStringLiteral("Tipo de Campo inválido! - ") + tipo.left(1));
     tipo_ = letra;
+    letra_ = letra.at(0).unicode();
 
     if (letra == u"I") {
         tamanho_ = 1;
@@ -64,47 +60,81 @@ TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo, bool controle)
 
 void TCampoTXT::setTexto(const QString& texto)
 {
-    const QString aparado = texto.trimmed();
-    if (aparado.size() > tamanho_)
-        throw EInvalido(QStringLiteral("Erro atribuindo conteúdo (") + texto + QStringLiteral(") maior que o tamanho do campo (")
-                        + nome_ + u')');
+    atribuir(texto, &texto);
+}
 
-    if (tipo_ == u"C") {
-        valor_ = aparado;
-    } else if (ehIndicadorOuData(tipo_)) {
-        const QString maiusculo = aparado.toUpper();
-        if (maiusculo == u"S" || maiusculo == u"N")
-            valor_ = aparado;
+void TCampoTXT::setTexto(QStringView texto)
+{
+    atribuir(texto, nullptr);
+}
+
+void TCampoTXT::atribuir(QStringView texto, const QString* inteiro)
+{
+    const QStringView aparado = texto.trimmed();
+    // A text with nothing to trim is kept as given, shared, not copied.
+    const auto guardar = [&aparado, inteiro]() {
+        return inteiro && aparado.size() == inteiro->size() ? *inteiro : aparado.toString();
+    };
+    if (aparado.size() > tamanho_)
+        throw EInvalido(QStringLiteral("Erro atribuindo conteúdo (") + texto.toString()
+                        + QStringLiteral(") maior que o tamanho do campo (") + nome_ + u')');
+
+    if (letra_ == u'C') {
+        valor_ = guardar();
+    } else if (letra_ == u'I' || letra_ == u'D') {
+        if (aparado.compare(u"S", Qt::CaseInsensitive) == 0 || aparado.compare(u"N", Qt::CaseInsensitive) == 0)
+            valor_ = guardar();
         else if (aparado.isEmpty())
             valor_ = QStringLiteral(" ");
         else
-            throw EInvalido(QStringLiteral("Erro na atribuição de \"") + texto + QStringLiteral("\" ao campo ") + nome_);
+            throw EInvalido(QStringLiteral("Erro na atribuição de \"") + texto.toString() + QStringLiteral("\" ao campo ")
+                            + nome_);
     } else {
         if (aparado.isEmpty())
             throw ENumericoNaoPreenchido(QStringLiteral("Campo ") + nome_ + QStringLiteral(" (numérico) em branco."));
-        bool ok = false;
-        if (decimais_ > 0) {
-            // The file's amounts are digits alone, a number without the full
-            // parse; anything else goes through it.
-            ok = soDigitos(aparado);
+        // The file's numbers are digits alone (eighteen at most fit a 64-bit
+        // number whatever they are), a number without the full parse;
+        // anything else goes through it.
+        if (!(soDigitos(aparado) && aparado.size() <= 18)) {
+            bool ok = false;
+            if (decimais_ > 0)
+                Formatos::paraNumero(aparado.toString(), &ok);
+            else
+                (void)aparado.toLongLong(&ok);
             if (!ok)
-                Formatos::paraNumero(aparado, &ok);
-        } else {
-            aparado.toLongLong(&ok);
+                throw EInvalido(QStringLiteral("Erro na atribuicao de \"") + texto.toString()
+                                + QStringLiteral("\" ao campo ") + nome_);
+            const qsizetype virgula = aparado.indexOf(Formatos::kSeparadorDecimal);
+            if (decimais_ > 0 && virgula >= 0 && aparado.size() - virgula - 1 > decimais_)
+                throw EInvalido(QStringLiteral("Quantidade de decimais maior que o permitido no campo ") + nome_);
         }
-        if (!ok)
-            throw EInvalido(QStringLiteral("Erro na atribuicao de \"") + texto + QStringLiteral("\" ao campo ") + nome_);
-        const qsizetype virgula = aparado.indexOf(Formatos::kSeparadorDecimal);
-        if (decimais_ > 0 && virgula >= 0 && aparado.size() - virgula - 1 > decimais_)
-            throw EInvalido(QStringLiteral("Quantidade de decimais maior que o permitido no campo ") + nome_);
-        valor_ = aparado;
+        valor_ = guardar();
     }
+}
+
+void TCampoTXT::anexarFormatado(QString& linha) const
+{
+    const QStringView texto = QStringView(valor_).trimmed();
+    if (letra_ != u'N') {
+        const QStringView cabe = texto.left(tamanho_);
+        linha += cabe;
+        linha.resize(linha.size() + tamanho_ - cabe.size(), u' ');
+        return;
+    }
+    // Digits alone, as read from a file or written by setInteiro, fill from
+    // the left with zeros; anything else takes the whole conversion.
+    if (texto.size() <= tamanho_ && soDigitos(texto) && !texto.startsWith(u'-')) {
+        linha.resize(linha.size() + tamanho_ - texto.size(), u'0');
+        linha += texto;
+        return;
+    }
+    linha += getTextoFormatado();
 }
 
 QString TCampoTXT::getTextoFormatado() const
 {
     QString texto = valor_.trimmed();
-    if (tipo_ != u"N")
+    if (letra_ != u'N')
         return texto.left(tamanho_).leftJustified(tamanho_, u' ');
 
     const qsizetype virgula = texto.indexOf(Formatos::kSeparadorDecimal);

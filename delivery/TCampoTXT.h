@@ -22,9 +22,14 @@ public:
     bool isControle() const { return controle_; }
 
     void setTexto(const QString& texto);
+    // As the field's part of a line being read: no copy of the line's text
+    // is made but the one kept.
+    void setTexto(QStringView texto);
     const QString& getTexto() const { return valor_; }
     // Exactly getTamanho() characters, as the field appears in a line.
     QString getTextoFormatado() const;
+    // The same, added at the end of a line being built.
+    void anexarFormatado(QString& linha) const;
 
     void setDecimal(double valor);
     double getDecimal() const;
@@ -43,10 +48,15 @@ public:
     static QDate dataVazia() { return Validador::dataVazia(); }
 
 private:
+    // The text set, trimmed; inteiro is the whole text when it is a QString
+    // that may be shared rather than copied.
+    void atribuir(QStringView texto, const QString* inteiro);
+
     QString nome_;
     int tamanho_ = 0;
     int decimais_ = 0;
     QString tipo_;
+    char16_t letra_ = u'C'; // tipo_'s letter, compared on every field read or written
     QString valor_;
     bool controle_ = false;
 };

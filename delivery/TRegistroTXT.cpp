@@ -84,7 +84,7 @@ QString TRegistroTXT::getLinha() const
     QString linha;
     linha.reserve(proximaColuna_);
     for (const auto& campo : campos_)
-        linha += campo->getCampo().getTextoFormatado();
+        campo->getCampo().anexarFormatado(linha);
     return linha;
 }
 
@@ -96,7 +96,7 @@ void TRegistroTXT::setLinha(const QString& linha)
                             .arg(tipo_)
                             .arg(proximaColuna_));
     for (const auto& campo : campos_)
-        campo->getCampo().setTexto(linha.mid(campo->getInicio(), campo->getCampo().getTamanho()));
+        campo->getCampo().setTexto(QStringView(linha).mid(campo->getInicio(), campo->getCampo().getTamanho()));
 }
 
 bool TRegistroTXT::temConteudo() const

@@ -64,7 +64,8 @@ void TRegistroVAXOTXT::calcularControle()
 {
     // crcTexto normalises the text itself; normalising leaves the length alone.
     const QString linha = getLinha();
-    campo(QStringLiteral("NR_CONTROLE")).setTexto(HashAdaptor::crcTexto(linha.left(getTamanho() - kTamanhoControle)));
+    campo(QStringLiteral("NR_CONTROLE"))
+        .setTexto(HashAdaptor::crcTexto(QStringView(linha).left(getTamanho() - kTamanhoControle)));
 }
 
 QString TRegistroVAXOTXT::calcularControleComPrefixo(const QString& prefixo) const

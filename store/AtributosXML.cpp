@@ -78,29 +78,9 @@ double AtributosXML::lerValor(const QString& texto, double padrao, bool* ok)
     return convertido ? valor : padrao;
 }
 
-void AtributosXML::setValor(QDomElement& e, const QString& nome, double valor)
+QString AtributosXML::textoData(const QDate& data)
 {
-    e.setAttribute(nome, textoValor(valor));
-}
-
-void AtributosXML::setData(QDomElement& e, const QString& nome, const QDate& data)
-{
-    e.setAttribute(nome, Formatos::data(data));
-}
-
-void AtributosXML::setBooleano(QDomElement& e, const QString& nome, bool valor)
-{
-    e.setAttribute(nome, valor ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-void AtributosXML::setFlag(QDomElement& e, const QString& nome, Flag flag)
-{
-    e.setAttribute(nome, TClasseStr::FlagParaTexto(flag));
-}
-
-void AtributosXML::setInteiro(QDomElement& e, const QString& nome, qint64 valor)
-{
-    e.setAttribute(nome, QString::number(valor));
+    return Formatos::data(data);
 }
 
 QString AtributosXML::texto(const QDomElement& e, const QString& nome, const QString& padrao)

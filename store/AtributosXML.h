@@ -14,14 +14,41 @@
 class AtributosXML {
 public:
     static QString textoValor(double valor);
+    static QString textoData(const QDate& data);
     static double lerValor(const QString& texto, double padrao = 0.0, bool* ok = nullptr);
 
-    static void setTexto(QDomElement& e, const QString& nome, const QString& valor) { e.setAttribute(nome, valor); }
-    static void setValor(QDomElement& e, const QString& nome, double valor);
-    static void setData(QDomElement& e, const QString& nome, const QDate& data);
-    static void setBooleano(QDomElement& e, const QString& nome, bool valor);
-    static void setFlag(QDomElement& e, const QString& nome, Flag flag);
-    static void setInteiro(QDomElement& e, const QString& nome, qint64 valor);
+    // On a tree's element or on one written straight as text
+    // (ElementoTextoXML), which take attributes alike.
+    template <typename Elemento>
+    static void setTexto(Elemento& e, const QString& nome, const QString& valor)
+    {
+        e.setAttribute(nome, valor);
+    }
+    template <typename Elemento>
+    static void setValor(Elemento& e, const QString& nome, double valor)
+    {
+        e.setAttribute(nome, textoValor(valor));
+    }
+    template <typename Elemento>
+    static void setData(Elemento& e, const QString& nome, const QDate& data)
+    {
+        e.setAttribute(nome, textoData(data));
+    }
+    template <typename Elemento>
+    static void setBooleano(Elemento& e, const QString& nome, bool valor)
+    {
+        e.setAttribute(nome, valor ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    template <typename Elemento>
+    static void setFlag(Elemento& e, const QString& nome, Flag flag)
+    {
+        e.setAttribute(nome, TClasseStr::FlagParaTexto(flag));
+    }
+    template <typename Elemento>
+    static void setInteiro(Elemento& e, const QString& nome, qint64 valor)
+    {
+        e.setAttribute(nome, QString::number(valor));
+    }
 
     static QString texto(const QDomElement& e, const QString& nome, const QString& padrao = QString());
     static double valor(const QDomElement& e, const QString& nome, double padrao = 0.0);

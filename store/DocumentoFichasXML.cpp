@@ -1,11 +1,10 @@
 #include "DocumentoFichasXML.h"
 
 #include "DocumentoXML.h"
+#include "EscritorXML.h"
 
 #include "core/Excecao.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 
 #include <cctype>
 #include <cstring>
@@ -324,6 +323,28 @@ void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
     ler(indice < 0 ? elemento : lerFatia(fatias_[indice]));
 }
 
+void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterior, const QByteArray& texto)
+{
+    QDomElement raiz = dom_.documentElement();
+    // No document loaded: nothing to put it in, and nothing will be written.
+    if (raiz.isNull())
+        return;
+    if (original_.isEmpty()) {
+        // No ficha waits as bytes: the root's start tag, as the store writes
+        // it, opens the bytes the new one will wait in.
+        QString inicio;
+        EscritorXML escritor(inicio);
+        escritor.declaracao();
+        escritor.inicio(raiz, true);
+        original_ = inicio.toUtf8();
+        fimRaiz_ = original_.size();
+    }
+    QDomElement substituto = dom_.createElementNS(ns_, ficha);
+    DocumentoXML::substituirOuColocar(raiz, substituto, anterior);
+    fatias_.append({substituto, original_.size(), texto.size(), QDomElement(), QDomDocument()});
+    original_ += texto;
+}
+
 QByteArray DocumentoFichasXML::bytes()
 {
     // Stand-ins replaced by new fichas are gone from the tree.
@@ -337,15 +358,14 @@ QByteArray DocumentoFichasXML::bytes()
 
     QByteArray saida;
     saida.reserve(original_.size() + 4096);
-    QBuffer dispositivo(&saida);
-    dispositivo.open(QIODevice::WriteOnly);
-    QXmlStreamWriter escritor(&dispositivo);
-    escritor.writeStartDocument();
-    DocumentoXML::escreverInicio(escritor, raiz, true);
-    // Writing no text closes the start tag, so that the device holds every
-    // byte written so far and a waiting ficha's bytes can follow them.
-    escritor.writeCharacters(QString());
-    const qsizetype fimRaiz = dispositivo.pos();
+    {
+        QString inicio;
+        EscritorXML escritor(inicio);
+        escritor.declaracao();
+        escritor.inicio(raiz, true);
+        saida += inicio.toUtf8();
+    }
+    const qsizetype fimRaiz = saida.size();
 
     struct Escrita {
         QDomElement elemento;
@@ -355,25 +375,27 @@ QByteArray DocumentoFichasXML::bytes()
     };
     QList<Escrita> escritas;
     qsizetype proxima = 0; // the stand-ins come in document order
+    QString texto;
+    EscritorXML escritor(texto);
     for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const qsizetype inicio = dispositivo.pos();
+        const qsizetype inicio = saida.size();
         qsizetype indice = proxima < fatias_.size() && fatias_[proxima].substituto == e ? proxima : indiceDe(e);
         if (indice >= 0) {
-            dispositivo.write(original_.constData() + fatias_[indice].inicio, fatias_[indice].tamanho);
+            saida.append(original_.constData() + fatias_[indice].inicio, fatias_[indice].tamanho);
             proxima = indice + 1;
         } else {
-            // Written as text first and put on the device whole: one write
-            // instead of one for every tag and attribute.
-            QString texto;
-            QXmlStreamWriter escritorFicha(&texto);
-            DocumentoXML::escrever(escritorFicha, e, false);
-            dispositivo.write(texto.toUtf8());
+            texto.clear();
+            escritor.elemento(e);
+            saida += texto.toUtf8();
         }
-        escritas.append({e, indice, inicio, dispositivo.pos() - inicio});
+        escritas.append({e, indice, inicio, saida.size() - inicio});
     }
-    escritor.writeEndElement();
-    escritor.writeEndDocument();
-    dispositivo.close();
+    {
+        QString fim;
+        EscritorXML(fim).fim(raiz);
+        saida += fim.toUtf8();
+    }
+    saida += '\n';
 
     // From here on the written bytes are what every ficha waits as.
     original_ = saida;

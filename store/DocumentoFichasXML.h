@@ -51,6 +51,11 @@ public:
     // anterior.
     void ler(const QString& ficha, const QString& anterior, const std::function<void(const QDomElement&)>& ler);
 
+    // Puts the ficha written as text (its element whole, UTF-8) in place of
+    // the ficha of that name, or after the ficha named anterior when there
+    // is none. It waits as those bytes, as a ficha read from the file does.
+    void substituir(const QString& ficha, const QString& anterior, const QByteArray& texto);
+
     // The document as written to its file (the same bytes DocumentoXML::bytes
     // gives for the whole tree). Every ficha waits as its bytes afterwards.
     QByteArray bytes();

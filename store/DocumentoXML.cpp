@@ -1,10 +1,8 @@
 #include "DocumentoXML.h"
 
+#include "EscritorXML.h"
+
 #include "core/Excecao.h"
-
-#include <QXmlStreamWriter>
-
-#include <algorithm>
 
 QDomElement DocumentoXML::filho(const QDomElement& pai, const QString& nome)
 {
@@ -50,85 +48,18 @@ QString DocumentoXML::esqueleto(const QString& raiz, const QString& ns)
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\"/>").arg(raiz, ns);
 }
 
-namespace {
-
-// The text without the characters XML cannot carry (control characters
-// other than tab and line breaks, U+FFFE and U+FFFF, halves of surrogate
-// pairs standing alone): the writer would otherwise stop and leave a file
-// that no longer loads. Text that holds none of them is returned as it is.
-QString textoXML(const QString& texto)
-{
-    const auto invalido = [&texto](qsizetype i) {
-        const char16_t c = texto[i].unicode();
-        if (c < 0x20)
-            return c != u'\t' && c != u'\n' && c != u'\r';
-        if (c == 0xFFFE || c == 0xFFFF)
-            return true;
-        if (QChar::isHighSurrogate(c))
-            return i + 1 >= texto.size() || !QChar::isLowSurrogate(texto[i + 1].unicode());
-        if (QChar::isLowSurrogate(c))
-            return i == 0 || !QChar::isHighSurrogate(texto[i - 1].unicode());
-        return false;
-    };
-    qsizetype i = 0;
-    while (i < texto.size() && !invalido(i))
-        ++i;
-    if (i == texto.size())
-        return texto;
-    QString limpo = texto.left(i);
-    for (; i < texto.size(); ++i)
-        if (!invalido(i))
-            limpo.append(texto[i]);
-    return limpo;
-}
-
-} // namespace
-
-void DocumentoXML::escreverInicio(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
-{
-    escritor.writeStartElement(nomeLocal(elemento));
-    if (raiz && !elemento.namespaceURI().isEmpty())
-        escritor.writeDefaultNamespace(elemento.namespaceURI());
-    // Qt's DOM keeps attributes in a hash, in no stable order; they are
-    // written sorted by name, so the same data always give the same bytes.
-    const QDomNamedNodeMap atributos = elemento.attributes();
-    QList<QPair<QString, QString>> pares;
-    pares.reserve(atributos.count());
-    for (int i = 0; i < atributos.count(); ++i) {
-        const QDomAttr atributo = atributos.item(i).toAttr();
-        const QString nome = nomeLocal(atributo);
-        if (nome != u"xmlns" && atributo.prefix() != u"xmlns")
-            pares.append({nome, atributo.value()});
-    }
-    std::sort(pares.begin(), pares.end());
-    for (const auto& [nome, valor] : pares)
-        escritor.writeAttribute(nome, textoXML(valor));
-}
-
-void DocumentoXML::escrever(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
-{
-    escreverInicio(escritor, elemento, raiz);
-    for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
-        if (filho.isElement())
-            escrever(escritor, filho.toElement(), false);
-        else if (filho.isText() || filho.isCDATASection())
-            escritor.writeCharacters(textoXML(filho.nodeValue()));
-    }
-    escritor.writeEndElement();
-}
-
 QByteArray DocumentoXML::bytes(const QDomDocument& documento)
 {
     // Every element of the store is in its one namespace, declared once on
     // the root as the default; QDom would repeat it on every element.
-    QByteArray saida;
-    QXmlStreamWriter escritor(&saida);
-    escritor.writeStartDocument();
+    QString texto;
+    EscritorXML escritor(texto);
+    escritor.declaracao();
     const QDomElement raiz = documento.documentElement();
     if (!raiz.isNull())
-        escrever(escritor, raiz, true);
-    escritor.writeEndDocument();
-    return saida;
+        escritor.elemento(raiz, true);
+    texto += u'\n';
+    return texto.toUtf8();
 }
 
 QString DocumentoXML::mensagemCorrompido(const QString& nome, int linha, int coluna)
@@ -151,4 +82,13 @@ void DocumentoXML::carregar(QDomDocument& documento, const QByteArray& bytes, co
     int coluna = 0;
     if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
         throw ERepositorioXMLError(mensagemCorrompido(nome, linha, coluna));
+}
+
+QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto)
+{
+    QDomDocument apartado;
+    const QByteArray envolto = QByteArrayLiteral("<r xmlns=\"") + ns.toUtf8() + QByteArrayLiteral("\">") + texto
+        + QByteArrayLiteral("</r>");
+    carregar(apartado, envolto, QStringLiteral("o elemento"));
+    return documento.importNode(apartado.documentElement().firstChildElement(), true).toElement();
 }

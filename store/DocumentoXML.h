@@ -4,8 +4,6 @@
 #include <QDomElement>
 #include <QString>
 
-class QXmlStreamWriter;
-
 // Element work shared by the store and the ficha repositories: finding a
 // child by name, and putting a ficha element in its place.
 class DocumentoXML {
@@ -26,11 +24,10 @@ public:
     static QString esqueleto(const QString& raiz, const QString& ns);
     // The document as written to its file: UTF-8, without indentation.
     static QByteArray bytes(const QDomDocument& documento);
-    // One element as bytes() writes it: the root declares the namespace as
-    // the default, the others are written by their local names.
-    static void escrever(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz);
-    // The start tag of the element with its attributes, left open for its content.
-    static void escreverInicio(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz);
+
+    // An element written as text (UTF-8), read into the document in its
+    // namespace, not yet placed; ERepositorioXMLError when it does not load.
+    static QDomElement lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto);
 
     // The element's or attribute's local name; its whole name when it has none.
     static QString nomeLocal(const QDomNode& no);

@@ -14,15 +14,28 @@ std::unique_ptr<Bem> FabricaBem::ler(const QDomElement& elemento, const IdDeclar
     return bem;
 }
 
-QDomElement FabricaBem::escrever(const Bem& bem, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaBem::preencher(const Bem& bem, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, QStringLiteral("Bem"));
     AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), bem.getDiscriminacao());
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), bem.getCodigo());
     AtributosXML::setInteiro(e, QStringLiteral("Localizacao"), bem.getLocalizacao());
     AtributosXML::setInteiro(e, QStringLiteral("CodigoPais"), bem.getCodigoPais());
     AtributosXML::setValor(e, QStringLiteral("ValorAnoAnterior"), bem.getValorAnoAnterior());
     AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), bem.getValorAnoAtual());
+}
+
+QDomElement FabricaBem::escrever(const Bem& bem, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Bem"));
+    preencher(bem, e);
+    return e;
+}
+
+ElementoTextoXML FabricaBem::escreverTexto(const Bem& bem)
+{
+    ElementoTextoXML e(QStringLiteral("Bem"));
+    preencher(bem, e);
     return e;
 }
 

@@ -3,6 +3,8 @@
 #include "model/Bem.h"
 #include "model/IdDeclaracao.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <memory>
@@ -12,7 +14,13 @@ class FabricaBem {
 public:
     static std::unique_ptr<Bem> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
     static QDomElement escrever(const Bem& bem, QDomDocument& documento, const QString& ns);
+    // The same element, written straight as text when the ficha is saved whole.
+    static ElementoTextoXML escreverTexto(const Bem& bem);
     // Code and description empty, no country and both values 0.
     static bool vazio(const Bem& bem);
     static QString codigo(const Bem& bem) { return bem.getCodigo(); }
+
+private:
+    template <typename Elemento>
+    static void preencher(const Bem& bem, Elemento& e);
 };

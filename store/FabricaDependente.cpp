@@ -15,12 +15,25 @@ std::unique_ptr<Dependente> FabricaDependente::ler(const QDomElement& elemento, 
     return dependente;
 }
 
-QDomElement FabricaDependente::escrever(const Dependente& dependente, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaDependente::preencher(const Dependente& dependente, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, QStringLiteral("Dependente"));
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), dependente.getCodigo());
     AtributosXML::setTexto(e, QStringLiteral("CPF"), dependente.getCPF());
     AtributosXML::setTexto(e, QStringLiteral("Nome"), dependente.getNome());
     AtributosXML::setData(e, QStringLiteral("DataNascimento"), dependente.getDataNascimento());
+}
+
+QDomElement FabricaDependente::escrever(const Dependente& dependente, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Dependente"));
+    preencher(dependente, e);
+    return e;
+}
+
+ElementoTextoXML FabricaDependente::escreverTexto(const Dependente& dependente)
+{
+    ElementoTextoXML e(QStringLiteral("Dependente"));
+    preencher(dependente, e);
     return e;
 }

@@ -12,13 +12,26 @@ std::unique_ptr<Divida> FabricaDivida::ler(const QDomElement& elemento, const Id
     return divida;
 }
 
-QDomElement FabricaDivida::escrever(const Divida& divida, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaDivida::preencher(const Divida& divida, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, QStringLiteral("Divida"));
     AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), divida.getDiscriminacao());
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), divida.getCodigo());
     AtributosXML::setValor(e, QStringLiteral("ValorAnoAnterior"), divida.getValorAnoAnterior());
     AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), divida.getValorAnoAtual());
+}
+
+QDomElement FabricaDivida::escrever(const Divida& divida, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Divida"));
+    preencher(divida, e);
+    return e;
+}
+
+ElementoTextoXML FabricaDivida::escreverTexto(const Divida& divida)
+{
+    ElementoTextoXML e(QStringLiteral("Divida"));
+    preencher(divida, e);
     return e;
 }
 

@@ -13,13 +13,26 @@ std::unique_ptr<Pagamento> FabricaPagamento::ler(const QDomElement& elemento, co
     return pagamento;
 }
 
-QDomElement FabricaPagamento::escrever(const Pagamento& pagamento, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaPagamento::preencher(const Pagamento& pagamento, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, QStringLiteral("Pagamento"));
     AtributosXML::setTexto(e, QStringLiteral("Nome"), pagamento.getNome());
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), pagamento.getCodigo());
     AtributosXML::setTexto(e, QStringLiteral("NIBeneficiario"), pagamento.getNIBeneficiario());
     AtributosXML::setValor(e, QStringLiteral("ValorPago"), pagamento.getValorPago());
     AtributosXML::setValor(e, QStringLiteral("ValorDedutivel"), pagamento.getValorDedutivel());
+}
+
+QDomElement FabricaPagamento::escrever(const Pagamento& pagamento, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("Pagamento"));
+    preencher(pagamento, e);
+    return e;
+}
+
+ElementoTextoXML FabricaPagamento::escreverTexto(const Pagamento& pagamento)
+{
+    ElementoTextoXML e(QStringLiteral("Pagamento"));
+    preencher(pagamento, e);
     return e;
 }

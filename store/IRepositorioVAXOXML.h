@@ -45,6 +45,17 @@ public:
     {
         ler(DocumentoXML::obterOuCriar(getDocDeclaracao(), getNamespace(), ficha, anterior));
     }
+    // Puts the ficha written as text (its element whole, UTF-8) in place of
+    // the declaration's ficha of that name, or after the ficha named
+    // anterior when there is none; the file is written by
+    // salvarArquivoDeclaracao, as after a change to the document.
+    virtual void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto)
+    {
+        (void)ficha;
+        QDomDocument& documento = getDocDeclaracao();
+        DocumentoXML::substituirOuColocar(documento.documentElement(),
+                                          DocumentoXML::lerElemento(documento, getNamespace(), texto), anterior);
+    }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
     virtual const QString& getNamespace() const = 0;

@@ -4,6 +4,8 @@
 #include "CacheRepositorioXML.h"
 #include "DefinicaoFichaXML.h"
 #include "DocumentoXML.h"
+#include "ElementoTextoXML.h"
+#include "EscritorXML.h"
 #include "IRepositorioVAXOXML.h"
 
 #include "core/Excecao.h"
@@ -98,6 +100,13 @@ public:
         if (!cacheDe(id))
             throw ERepositorioXMLError(definicao_.salvarAntes);
         try {
+            if constexpr (requires(const Item& item) { Fabrica::escreverTexto(item); }) {
+                if (definicao_.elementoRecipiente.isEmpty()) {
+                    salvarComoTexto();
+                    modificado_ = false;
+                    return;
+                }
+            }
             // A ficha replaced whole need not be loaded; one whose items are
             // in a child keeps its other children.
             QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(
@@ -145,6 +154,21 @@ private:
     const QString& nomeRecipiente() const
     {
         return definicao_.elementoRecipiente.isEmpty() ? definicao_.elementoFicha : definicao_.elementoRecipiente;
+    }
+
+    // The ficha replaced whole, written straight as text: no tree is built
+    // for items that will only be written.
+    void salvarComoTexto()
+    {
+        ElementoTextoXML ficha(definicao_.elementoFicha);
+        for (const auto& item : mestre_) {
+            if (!Fabrica::vazio(*item))
+                ficha.appendChild(Fabrica::escreverTexto(*item));
+        }
+        QString texto;
+        EscritorXML(texto).elemento(ficha);
+        repositorio_.substituirFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, texto.toUtf8());
+        repositorio_.salvarArquivoDeclaracao();
     }
 
     // The ficha element, loaded, and created in its place when the document lacks it.

@@ -43,6 +43,10 @@ public:
     QDomDocument& getDocDeclaracao() override { return dec_.documento(); }
     QDomDocument& getDocDeclaracaoParaFicha(const QString& ficha) override { return dec_.documentoCom(ficha); }
     bool temFichaDeclaracao(const QString& ficha) override { return dec_.tem(ficha); }
+    void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto) override
+    {
+        dec_.substituir(ficha, anterior, texto);
+    }
     void lerFichaDeclaracao(const QString& ficha, const QString& anterior,
                             const std::function<void(const QDomElement&)>& ler) override
     {

@@ -71,6 +71,7 @@ private:
 
     QTemporaryDir dir_;
     QString base_;
+    QString rascunhos_;
     QString tabelas_;
     quint32 semente_ = 20030430;
     int ciclos_ = 5;
@@ -170,6 +171,8 @@ void TestCliInterrupcao::initTestCase()
 
     // The backup copy a restore brings back: the same declaration later on,
     // with every special demonstrative and its assets of another generation.
+    rascunhos_ = dir_.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(rascunhos_));
     base_ = dir_.filePath(QStringLiteral("base"));
     const QString arquivos = base_ + QStringLiteral("/Arquivos");
     QVERIFY(QDir().mkpath(arquivos));
@@ -286,6 +289,11 @@ void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_a
         const int espera = static_cast<int>(aleatorio_.bounded(static_cast<quint32>(duracao * 11 / 10) + 1));
         QProcess processo;
         processo.setWorkingDirectory(pastaCiclo());
+        // An import killed halfway leaves its scratch folder behind: keep
+        // those inside this test's own folder.
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TMPDIR"), rascunhos_);
+        processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(VAXO_BINARIO), argumentos(comando));
         QVERIFY(processo.waitForStarted());
         if (!processo.waitForFinished(espera)) {

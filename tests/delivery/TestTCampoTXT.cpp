@@ -117,6 +117,11 @@ private slots:
         QTest::newRow("digitos negativos") << "N13,2" << "-000000123456" << "-000000123456" << "-000000123456";
         QTest::newRow("virgula com as decimais do campo") << "N13,2" << "1234,56" << "1234,56" << "0000000123456";
         QTest::newRow("inteiro") << "N4" << " 12 " << "12" << "0012";
+        QTest::newRow("negativo com virgula") << "N13,2" << "-12,5" << "-12,5" << "-000000000125";
+        QTest::newRow("inteiro negativo") << "N4" << "-12" << "-12" << "-012";
+        QTest::newRow("digitos que enchem o campo") << "N4" << "1234" << "1234" << "1234";
+        QTest::newRow("texto que enche o campo") << "C3" << "ABC" << "ABC" << "ABC";
+        QTest::newRow("campo de texto vazio") << "C3" << "" << "" << "   ";
         QTest::newRow("indicador S") << "I1" << "S" << "S" << "S";
         QTest::newRow("indicador n minusculo") << "I1" << "n" << "n" << "n";
         QTest::newRow("indicador vazio") << "I1" << "" << " " << " ";
@@ -125,13 +130,23 @@ private slots:
     void texto_atribuido_sai_na_forma_da_linha()
     {
         QFETCH(QString, formato);
-        TCampoTXT campo(QStringLiteral("F"), formato);
         QFETCH(QString, texto);
-        campo.setTexto(texto);
         QFETCH(QString, guardado);
-        QCOMPARE(campo.getTexto(), guardado);
         QFETCH(QString, linha);
+        TCampoTXT campo(QStringLiteral("F"), formato);
+        campo.setTexto(texto);
+        QCOMPARE(campo.getTexto(), guardado);
         QCOMPARE(campo.getTextoFormatado(), linha);
+        QString montada = QStringLiteral("AB");
+        campo.anexarFormatado(montada);
+        QCOMPARE(montada, QStringLiteral("AB") + linha);
+
+        // Read from a line, the field's part of it, the same.
+        const QString daLinha = QStringLiteral("<") + texto + u'>';
+        TCampoTXT lido(QStringLiteral("F"), formato);
+        lido.setTexto(QStringView(daLinha).mid(1, texto.size()));
+        QCOMPARE(lido.getTexto(), guardado);
+        QCOMPARE(lido.getTextoFormatado(), linha);
     }
 
     void texto_invalido_falha_com_a_mensagem_do_caso_data()
@@ -160,18 +175,23 @@ private slots:
         QFETCH(QString, formato);
         TCampoTXT campo(QStringLiteral("F"), formato);
         QFETCH(bool, naoPreenchido);
-        try {
-            QFETCH(QString, texto);
-            campo.setTexto(texto);
-            QFAIL("no failure");
-        } catch (const ENumericoNaoPreenchido& e) {
-            QVERIFY(naoPreenchido);
-            QFETCH(QString, mensagem);
-            QCOMPARE(e.mensagem(), mensagem);
-        } catch (const EInvalido& e) {
-            QVERIFY(!naoPreenchido);
-            QFETCH(QString, mensagem);
-            QCOMPARE(e.mensagem(), mensagem);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        // Given whole, or as the field's part of a line being read.
+        for (const bool daLinha : {false, true}) {
+            try {
+                if (daLinha)
+                    campo.setTexto(QStringView(texto));
+                else
+                    campo.setTexto(texto);
+                QFAIL("no failure");
+            } catch (const ENumericoNaoPreenchido& e) {
+                QVERIFY(naoPreenchido);
+                QCOMPARE(e.mensagem(), mensagem);
+            } catch (const EInvalido& e) {
+                QVERIFY(!naoPreenchido);
+                QCOMPARE(e.mensagem(), mensagem);
+            }
         }
     }
 

@@ -82,7 +82,10 @@ private slots:
         QTest::addColumn<QString>("mudanca");
         const QStringList mudancas = {QString(), QStringLiteral("replace Bens"),
                                       QStringLiteral("change Pagamentos in place"),
-                                      QStringLiteral("add Conjuge after IdDeclaracao")};
+                                      QStringLiteral("add Conjuge after IdDeclaracao"),
+                                      QStringLiteral("replace Bens as text"),
+                                      QStringLiteral("add Conjuge as text after IdDeclaracao"),
+                                      QStringLiteral("read all, then replace Bens as text")};
         const QList<QPair<const char*, QByteArray>> arquivos = {
             {"as the store writes it", kFichas},
             {"'>' and '/>' inside values, comment and CDATA inside a ficha",
@@ -119,18 +122,28 @@ private slots:
         QFETCH(QString, mudanca);
         QDomDocument todo;
         QVERIFY(todo.setContent(bytes, true));
-        mudar(todo, mudanca);
+        // A ficha saved whole as text is the same change as its tree put in place.
+        const bool comoTexto = mudanca.contains(u"as text");
+        mudar(todo, comoTexto ? QString(mudanca).remove(QStringLiteral("read all, then ")).remove(QStringLiteral(" as text"))
+                              : mudanca);
         const QByteArray esperado = DocumentoXML::bytes(todo);
 
         DocumentoFichasXML documento(kNs);
         documento.carregar(bytes, kNome);
         // Reading a ficha apart changes nothing.
         documento.ler(QStringLiteral("Bens"), QString(), [](const QDomElement& bens) { QVERIFY(!bens.isNull()); });
-        mudar(documento.documentoCom(fichaDaMudanca(mudanca)), mudanca);
+        if (mudanca.startsWith(u"read all"))
+            documento.documento();
+        if (mudanca.endsWith(u"replace Bens as text"))
+            documento.substituir(QStringLiteral("Bens"), QString(), "<Bens Novo=\"1\"/>");
+        else if (mudanca == u"add Conjuge as text after IdDeclaracao")
+            documento.substituir(QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"), "<Conjuge/>");
+        else
+            mudar(documento.documentoCom(fichaDaMudanca(mudanca)), mudanca);
         const QByteArray escrito = documento.bytes();
         // A file the store wrote itself comes back byte for byte; any other
         // comes back with the same content.
-        if (inteiro(bytes) == bytes || mudanca == u"replace Bens")
+        if (inteiro(bytes) == bytes || mudanca.contains(u"replace Bens"))
             QCOMPARE(inteiro(escrito), esperado);
         QCOMPARE(inteiro(escrito), inteiro(esperado));
         if (inteiro(bytes) == bytes)

@@ -1,0 +1,224 @@
+#include "EscritorXML.h"
+
+#include "DocumentoXML.h"
+
+#include <algorithm>
+
+namespace {
+
+// What a character becomes in the text: itself (nullptr), an entity, or
+// nothing at all (""), for the characters XML cannot carry: control
+// characters other than tab and line breaks, U+FFFE and U+FFFF, halves of
+// surrogate pairs standing alone. Written, they would leave a file that no
+// longer loads.
+const char* troca(const char16_t* texto, qsizetype i, qsizetype tamanho, bool atributo)
+{
+    const char16_t c = texto[i];
+    switch (c) {
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'&': return "&amp;";
+    case u'"': return "&quot;";
+    // In a value, line breaks and tabs are kept as references, or a reader
+    // would turn them into blanks.
+    case u'\t': return atributo ? "&#9;" : nullptr;
+    case u'\n': return atributo ? "&#10;" : nullptr;
+    case u'\r': return atributo ? "&#13;" : nullptr;
+    default: break;
+    }
+    if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+        return "";
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < tamanho && QChar::isLowSurrogate(texto[i + 1]) ? nullptr : "";
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && QChar::isHighSurrogate(texto[i - 1]) ? nullptr : "";
+    return nullptr;
+}
+
+bool comum(char16_t c)
+{
+    return c > u'>' && c < 0xD800;
+}
+
+} // namespace
+
+void EscritorXML::declaracao()
+{
+    saida_ += QLatin1StringView("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+}
+
+void EscritorXML::elemento(const QDomElement& elemento, bool raiz)
+{
+    abrir(elemento, raiz);
+    bool aberto = true; // the start tag still waits for its '>'
+    for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
+        const bool texto = filho.isText() || filho.isCDATASection();
+        if (!texto && !filho.isElement())
+            continue;
+        if (aberto) {
+            saida_ += u'>';
+            aberto = false;
+        }
+        if (texto)
+            escapar(filho.nodeValue(), false);
+        else
+            this->elemento(filho.toElement(), false);
+    }
+    if (aberto)
+        saida_ += QLatin1StringView("/>");
+    else
+        fim(elemento);
+}
+
+void EscritorXML::inicio(const QDomElement& elemento, bool raiz)
+{
+    abrir(elemento, raiz);
+    saida_ += u'>';
+}
+
+void EscritorXML::fim(const QDomElement& elemento)
+{
+    saida_ += QLatin1StringView("</");
+    saida_ += DocumentoXML::nomeLocal(elemento);
+    saida_ += u'>';
+}
+
+void EscritorXML::abrir(const QDomElement& elemento, bool raiz)
+{
+    saida_ += u'<';
+    saida_ += DocumentoXML::nomeLocal(elemento);
+    if (raiz && !elemento.namespaceURI().isEmpty()) {
+        saida_ += QLatin1StringView(" xmlns=\"");
+        escapar(elemento.namespaceURI(), true);
+        saida_ += u'"';
+    }
+    atributos(elemento);
+}
+
+bool EscritorXML::nomesOrdenados(const QDomNamedNodeMap& mapa, QList<Atributo>& nomes, QStringList& valores) const
+{
+    struct Lido {
+        Atributo nome;
+        QString valor;
+    };
+    QList<Lido> lidos;
+    lidos.reserve(mapa.count());
+    for (int i = 0; i < mapa.count(); ++i) {
+        const QDomAttr atributo = mapa.item(i).toAttr();
+        lidos.append({{atributo.nodeName(), DocumentoXML::nomeLocal(atributo), atributo.prefix(), atributo.namespaceURI()},
+            atributo.value()});
+    }
+    // By name, and by value where two share a local name, so the bytes never
+    // depend on the map's order.
+    std::sort(lidos.begin(), lidos.end(), [](const Lido& a, const Lido& b) {
+        return a.nome.local != b.nome.local ? a.nome.local < b.nome.local : a.valor < b.valor;
+    });
+    bool distintos = true;
+    nomes.clear();
+    valores.clear();
+    for (qsizetype i = 0; i < lidos.size(); ++i) {
+        distintos = distintos && (i == 0 || lidos[i].nome.local != lidos[i - 1].nome.local);
+        nomes.append(lidos[i].nome);
+        valores.append(lidos[i].valor);
+    }
+    return distintos;
+}
+
+QDomAttr EscritorXML::procurar(const QDomNamedNodeMap& mapa, const Atributo& nome)
+{
+    // Qt keys an attribute read with its namespace by that namespace and
+    // its local name, any other by its whole name.
+    return (nome.ns.isEmpty() ? mapa.namedItem(nome.nome) : mapa.namedItemNS(nome.ns, nome.local)).toAttr();
+}
+
+void EscritorXML::atributos(const QDomElement& elemento)
+{
+    const QDomNamedNodeMap mapa = elemento.attributes();
+    if (mapa.isEmpty())
+        return;
+    // The same names as the last element of this name: looked up by name,
+    // the map is not walked.
+    const QString nomeElemento = DocumentoXML::nomeLocal(elemento);
+    const auto conhecidos = nomesPorElemento_.constFind(nomeElemento);
+    if (conhecidos != nomesPorElemento_.cend() && conhecidos->size() == mapa.count()) {
+        QList<QDomAttr> achados;
+        achados.reserve(conhecidos->size());
+        for (const Atributo& nome : *conhecidos) {
+            const QDomAttr atributo = procurar(mapa, nome);
+            if (atributo.isNull() || DocumentoXML::nomeLocal(atributo) != nome.local || atributo.prefix() != nome.prefixo)
+                break;
+            achados.append(atributo);
+        }
+        if (achados.size() == conhecidos->size()) {
+            for (qsizetype i = 0; i < achados.size(); ++i)
+                atributo((*conhecidos)[i].local, (*conhecidos)[i].prefixo, achados[i].value());
+            return;
+        }
+    }
+
+    QList<Atributo> nomes;
+    QStringList valores;
+    // Names one element shares with the next are kept only when their
+    // order cannot depend on the values.
+    if (nomesOrdenados(mapa, nomes, valores))
+        nomesPorElemento_.insert(nomeElemento, nomes);
+    else
+        nomesPorElemento_.remove(nomeElemento);
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        atributo(nomes[i].local, nomes[i].prefixo, valores[i]);
+}
+
+void EscritorXML::elemento(const ElementoTextoXML& elemento)
+{
+    saida_ += u'<';
+    saida_ += elemento.nome();
+    using Par = std::pair<QString, QString>;
+    QList<const Par*> pares;
+    pares.reserve(elemento.atributos().size());
+    for (const Par& par : elemento.atributos())
+        pares.append(&par);
+    std::sort(pares.begin(), pares.end(), [](const Par* a, const Par* b) { return *a < *b; });
+    // Set by name alone, as setAttribute sets them: no prefix.
+    for (const Par* par : pares)
+        atributo(par->first, QString(), par->second);
+    if (elemento.filhos().isEmpty()) {
+        saida_ += QLatin1StringView("/>");
+        return;
+    }
+    saida_ += u'>';
+    for (const ElementoTextoXML& filho : elemento.filhos())
+        this->elemento(filho);
+    saida_ += QLatin1StringView("</");
+    saida_ += elemento.nome();
+    saida_ += u'>';
+}
+
+void EscritorXML::atributo(const QString& local, const QString& prefixo, const QString& valor)
+{
+    // The namespace declarations are the root's alone.
+    if (local == u"xmlns" || prefixo == u"xmlns")
+        return;
+    saida_ += u' ';
+    saida_ += local;
+    saida_ += QLatin1StringView("=\"");
+    escapar(valor, true);
+    saida_ += u'"';
+}
+
+void EscritorXML::escapar(const QString& texto, bool atributo)
+{
+    const char16_t* dados = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype tamanho = texto.size();
+    qsizetype corrido = 0; // where the characters written as they are begin
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        if (comum(dados[i]))
+            continue;
+        const char* entidade = troca(dados, i, tamanho, atributo);
+        if (!entidade)
+            continue;
+        saida_.append(QStringView(dados + corrido, i - corrido));
+        saida_ += QLatin1StringView(entidade);
+        corrido = i + 1;
+    }
+    saida_.append(QStringView(dados + corrido, tamanho - corrido));
+}

@@ -1,0 +1,133 @@
+#include "RegistroTestes.h"
+
+#include "store/DocumentoXML.h"
+
+#include <QDomDocument>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNs = QStringLiteral("http://www.vaxo2003.org/declaracao");
+
+// The store's files were written by QXmlStreamWriter until its own writer
+// took over: this is that writer, kept to show the bytes did not change.
+void escreverComQt(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
+{
+    escritor.writeStartElement(DocumentoXML::nomeLocal(elemento));
+    if (raiz)
+        escritor.writeDefaultNamespace(elemento.namespaceURI());
+    QList<QPair<QString, QString>> pares;
+    const QDomNamedNodeMap atributos = elemento.attributes();
+    for (int i = 0; i < atributos.count(); ++i) {
+        const QDomAttr atributo = atributos.item(i).toAttr();
+        pares.append({DocumentoXML::nomeLocal(atributo), atributo.value()});
+    }
+    std::sort(pares.begin(), pares.end());
+    for (const auto& [nome, valor] : pares)
+        escritor.writeAttribute(nome, valor);
+    for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
+        if (filho.isElement())
+            escreverComQt(escritor, filho.toElement(), false);
+        else if (filho.isText() || filho.isCDATASection())
+            escritor.writeCharacters(filho.nodeValue());
+    }
+    escritor.writeEndElement();
+}
+
+QByteArray bytesComQt(const QDomDocument& documento)
+{
+    QByteArray saida;
+    QXmlStreamWriter escritor(&saida);
+    escritor.writeStartDocument();
+    escreverComQt(escritor, documento.documentElement(), true);
+    escritor.writeEndDocument();
+    return saida;
+}
+
+// Text of every kind XML can carry: markup, quotes, line breaks and tabs,
+// accents, a character beyond the basic plane.
+QString textoAleatorio(QRandomGenerator& sorte)
+{
+    static const QString pedacos[] = {QStringLiteral("a"), QStringLiteral("Z9"), QStringLiteral(" "),
+        QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&"), QStringLiteral("\""), QStringLiteral("'"),
+        QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("São"), QStringLiteral("€"),
+        QStringLiteral("🏠"), QStringLiteral("]]>"), QStringLiteral("&amp;"), QStringLiteral("1.234,56")};
+    QString texto;
+    const int quantos = sorte.bounded(6);
+    for (int i = 0; i < quantos; ++i)
+        texto += pedacos[sorte.bounded(static_cast<int>(std::size(pedacos)))];
+    return texto;
+}
+
+QDomElement elementoAleatorio(QDomDocument& documento, QRandomGenerator& sorte, int profundidade)
+{
+    // Few names, so that elements of one name come with the same attributes,
+    // with fewer, or with others in the same number.
+    static const QString nomes[] = {QStringLiteral("Item"), QStringLiteral("Bem"), QStringLiteral("Lista")};
+    static const QString atributos[] = {QStringLiteral("Valor"), QStringLiteral("Nome"), QStringLiteral("A"),
+        QStringLiteral("b"), QStringLiteral("Codigo"), QStringLiteral("Data")};
+    QDomElement elemento = documento.createElementNS(kNs, nomes[sorte.bounded(3)]);
+    const int quantos = sorte.bounded(7);
+    for (int i = 0; i < quantos; ++i) {
+        // Now and then one in a namespace, as a foreign file may bring.
+        const QString nome = atributos[sorte.bounded(6)];
+        if (sorte.bounded(8) == 0)
+            elemento.setAttributeNS(QStringLiteral("urn:x"), QStringLiteral("x:") + nome, textoAleatorio(sorte));
+        else
+            elemento.setAttribute(nome, textoAleatorio(sorte));
+    }
+    const int filhos = profundidade > 0 ? sorte.bounded(5) : 0;
+    for (int i = 0; i < filhos; ++i) {
+        switch (sorte.bounded(4)) {
+        case 0: elemento.appendChild(documento.createTextNode(textoAleatorio(sorte))); break;
+        case 1: elemento.appendChild(documento.createCDATASection(QStringLiteral("x<y"))); break;
+        default: elemento.appendChild(elementoAleatorio(documento, sorte, profundidade - 1)); break;
+        }
+    }
+    return elemento;
+}
+
+} // namespace
+
+class TestEscritorXML : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writes_the_bytes_qxmlstreamwriter_wrote()
+    {
+        QRandomGenerator sorte(20261213);
+        for (int caso = 0; caso < 400; ++caso) {
+            QDomDocument documento;
+            QVERIFY(documento.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracao"), kNs), true));
+            const int fichas = sorte.bounded(8);
+            for (int i = 0; i < fichas; ++i)
+                documento.documentElement().appendChild(elementoAleatorio(documento, sorte, 3));
+            QCOMPARE(DocumentoXML::bytes(documento), bytesComQt(documento));
+        }
+    }
+
+    // Parsed attributes carry their namespace and prefix: each is written by
+    // its local name, and the namespace declarations stay off the elements.
+    void a_parsed_document_is_written_as_qt_wrote_it()
+    {
+        const QByteArray lido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                "<Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\" xmlns:x=\"urn:x\" z=\"1\">"
+                                "<Bens><Bem b=\"2\" a=\"1&#10;\"/><Bem a=\"3\" b=\"&lt;\"/><Bem x:c=\"4\" a=\"5\"/>"
+                                "<Bem a=\"6\" c=\"7\"/></Bens>texto &amp; mais<Vazio></Vazio></Declaracao>";
+        QDomDocument documento;
+        QVERIFY(documento.setContent(lido, true));
+        const QByteArray esperado = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                    "<Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\" z=\"1\">"
+                                    "<Bens><Bem a=\"1&#10;\" b=\"2\"/><Bem a=\"3\" b=\"&lt;\"/><Bem a=\"5\" c=\"4\"/>"
+                                    "<Bem a=\"6\" c=\"7\"/></Bens>texto &amp; mais<Vazio/></Declaracao>\n";
+        QCOMPARE(DocumentoXML::bytes(documento), esperado);
+    }
+};
+
+VAXO_REGISTRAR_TESTE(TestEscritorXML)
+
+#include "TestEscritorXML.moc"
