@@ -83,35 +83,7 @@ QString AtributosXML::textoData(const QDate& data)
     return Formatos::data(data);
 }
 
-QString AtributosXML::texto(const QDomElement& e, const QString& nome, const QString& padrao)
+QDate AtributosXML::lerData(const QString& texto)
 {
-    return e.hasAttribute(nome) ? e.attribute(nome) : padrao;
-}
-
-double AtributosXML::valor(const QDomElement& e, const QString& nome, double padrao)
-{
-    return e.hasAttribute(nome) ? lerValor(e.attribute(nome), padrao) : padrao;
-}
-
-QDate AtributosXML::data(const QDomElement& e, const QString& nome, const QDate& padrao)
-{
-    const QDate lida = Formatos::paraData(e.attribute(nome));
-    return lida.isValid() ? lida : padrao;
-}
-
-bool AtributosXML::booleano(const QDomElement& e, const QString& nome, bool padrao)
-{
-    return e.hasAttribute(nome) ? e.attribute(nome) == u"true" : padrao;
-}
-
-Flag AtributosXML::flag(const QDomElement& e, const QString& nome, Flag padrao)
-{
-    return e.hasAttribute(nome) ? TClasseStr::TextoParaFlag(e.attribute(nome)) : padrao;
-}
-
-qint64 AtributosXML::inteiro(const QDomElement& e, const QString& nome, qint64 padrao)
-{
-    bool ok = false;
-    const qint64 lido = e.attribute(nome).trimmed().toLongLong(&ok);
-    return ok ? lido : padrao;
+    return Formatos::paraData(texto);
 }

@@ -50,11 +50,43 @@ public:
         e.setAttribute(nome, QString::number(valor));
     }
 
-    static QString texto(const QDomElement& e, const QString& nome, const QString& padrao = QString());
-    static double valor(const QDomElement& e, const QString& nome, double padrao = 0.0);
+    // From a tree's element or from one read straight from the text
+    // (ElementoTextoXML), which answer alike.
+    template <typename Elemento>
+    static QString texto(const Elemento& e, const QString& nome, const QString& padrao = QString())
+    {
+        return e.hasAttribute(nome) ? e.attribute(nome) : padrao;
+    }
+    template <typename Elemento>
+    static double valor(const Elemento& e, const QString& nome, double padrao = 0.0)
+    {
+        return e.hasAttribute(nome) ? lerValor(e.attribute(nome), padrao) : padrao;
+    }
     // An unreadable date gives the default, normally the empty date.
-    static QDate data(const QDomElement& e, const QString& nome, const QDate& padrao);
-    static bool booleano(const QDomElement& e, const QString& nome, bool padrao = false);
-    static Flag flag(const QDomElement& e, const QString& nome, Flag padrao = kFlagNaoRespondido);
-    static qint64 inteiro(const QDomElement& e, const QString& nome, qint64 padrao = 0);
+    template <typename Elemento>
+    static QDate data(const Elemento& e, const QString& nome, const QDate& padrao)
+    {
+        const QDate lida = lerData(e.attribute(nome));
+        return lida.isValid() ? lida : padrao;
+    }
+    template <typename Elemento>
+    static bool booleano(const Elemento& e, const QString& nome, bool padrao = false)
+    {
+        return e.hasAttribute(nome) ? e.attribute(nome) == u"true" : padrao;
+    }
+    template <typename Elemento>
+    static Flag flag(const Elemento& e, const QString& nome, Flag padrao = kFlagNaoRespondido)
+    {
+        return e.hasAttribute(nome) ? TClasseStr::TextoParaFlag(e.attribute(nome)) : padrao;
+    }
+    template <typename Elemento>
+    static qint64 inteiro(const Elemento& e, const QString& nome, qint64 padrao = 0)
+    {
+        bool ok = false;
+        const qint64 lido = e.attribute(nome).trimmed().toLongLong(&ok);
+        return ok ? lido : padrao;
+    }
+
+private:
+    static QDate lerData(const QString& texto);
 };

@@ -2,6 +2,7 @@
 
 #include "DocumentoXML.h"
 #include "EscritorXML.h"
+#include "LeitorItensXML.h"
 
 #include "core/Excecao.h"
 
@@ -236,7 +237,7 @@ bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
         QDomElement substituto =
             dom_.createElementNS(ns_, QString::fromLatin1(achada.nome.data(), static_cast<qsizetype>(achada.nome.size())));
         elementoRaiz.appendChild(substituto);
-        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument()});
+        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray()});
     }
     return true;
 }
@@ -258,9 +259,10 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
     // would inside the whole file.
     const QString raiz = DocumentoXML::nomeLocal(dom_.documentElement());
     QByteArray envolto;
-    envolto.reserve(fimRaiz_ + fatia.tamanho + raiz.size() + 3);
+    const QByteArrayView texto = bytesDe(fatia);
+    envolto.reserve(fimRaiz_ + texto.size() + raiz.size() + 3);
     envolto.append(original_.constData(), fimRaiz_);
-    envolto.append(original_.constData() + fatia.inicio, fatia.tamanho);
+    envolto.append(texto);
     envolto.append("</").append(raiz.toLatin1()).append('>');
 
     QString erro;
@@ -277,12 +279,18 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
     // (where the parser puts a fault of the encoding) is the same in both.
     const qsizetype linhasAntes = original_.left(fimRaiz_).count('\n');
     const qsizetype colunaRaiz = colunaDe(original_, fimRaiz_);
-    if (linha > linhasAntes + 1 || (linha == linhasAntes + 1 && coluna > colunaRaiz)) {
+    if (fatia.proprios.isEmpty() && (linha > linhasAntes + 1 || (linha == linhasAntes + 1 && coluna > colunaRaiz))) {
         if (linha == linhasAntes + 1)
             coluna += static_cast<int>(colunaDe(original_, fatia.inicio) - colunaRaiz);
         linha += static_cast<int>(QByteArrayView(original_).sliced(fimRaiz_, fatia.inicio - fimRaiz_).count('\n'));
     }
     throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, linha, coluna));
+}
+
+QByteArrayView DocumentoFichasXML::bytesDe(const Fatia& fatia) const
+{
+    return fatia.proprios.isEmpty() ? QByteArrayView(original_).sliced(fatia.inicio, fatia.tamanho)
+                                    : QByteArrayView(fatia.proprios);
 }
 
 void DocumentoFichasXML::carregarNoDocumento(qsizetype indice)
@@ -323,6 +331,23 @@ void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
     ler(indice < 0 ? elemento : lerFatia(fatias_[indice]));
 }
 
+bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+{
+    if (fatias_.isEmpty())
+        return false;
+    const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
+    if (indice < 0 || !fatias_[indice].lido.isNull())
+        return false;
+    const Fatia& fatia = fatias_[indice];
+    const QByteArray fimRaiz = "</" + DocumentoXML::nomeLocal(dom_.documentElement()).toUtf8() + '>';
+    QList<ElementoTextoXML> itens;
+    if (!LeitorItensXML::ler(QByteArrayView(original_).first(fimRaiz_), bytesDe(fatia), fimRaiz, itens))
+        return false;
+    for (const ElementoTextoXML& item : itens)
+        ler(item);
+    return true;
+}
+
 void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterior, const QByteArray& texto)
 {
     QDomElement raiz = dom_.documentElement();
@@ -341,8 +366,9 @@ void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterio
     }
     QDomElement substituto = dom_.createElementNS(ns_, ficha);
     DocumentoXML::substituirOuColocar(raiz, substituto, anterior);
-    fatias_.append({substituto, original_.size(), texto.size(), QDomElement(), QDomDocument()});
-    original_ += texto;
+    // Kept apart rather than added to the file's bytes, which a declaration
+    // of ten thousand items would copy whole.
+    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto});
 }
 
 QByteArray DocumentoFichasXML::bytes()
@@ -357,7 +383,10 @@ QByteArray DocumentoFichasXML::bytes()
         return DocumentoXML::bytes(documento());
 
     QByteArray saida;
-    saida.reserve(original_.size() + 4096);
+    qsizetype tamanho = original_.size() + 4096;
+    for (const Fatia& fatia : fatias_)
+        tamanho += fatia.proprios.size();
+    saida.reserve(tamanho);
     {
         QString inicio;
         EscritorXML escritor(inicio);
@@ -381,7 +410,7 @@ QByteArray DocumentoFichasXML::bytes()
         const qsizetype inicio = saida.size();
         qsizetype indice = proxima < fatias_.size() && fatias_[proxima].substituto == e ? proxima : indiceDe(e);
         if (indice >= 0) {
-            saida.append(original_.constData() + fatias_[indice].inicio, fatias_[indice].tamanho);
+            saida.append(bytesDe(fatias_[indice]));
             proxima = indice + 1;
         } else {
             texto.clear();
@@ -407,12 +436,13 @@ QByteArray DocumentoFichasXML::bytes()
             Fatia fatia = fatias_[escrita.fatia];
             fatia.inicio = escrita.inicio;
             fatia.tamanho = escrita.tamanho;
+            fatia.proprios.clear();
             fatias.append(fatia);
         } else {
             // The loaded ficha leaves the tree and stays as what was read.
             QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(escrita.elemento));
             raiz.replaceChild(substituto, escrita.elemento);
-            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument()});
+            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray()});
         }
     }
     fatias_ = fatias;

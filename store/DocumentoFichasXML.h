@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DocumentoXML.h"
+#include "ElementoTextoXML.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
@@ -51,6 +53,12 @@ public:
     // anterior.
     void ler(const QString& ficha, const QString& anterior, const std::function<void(const QDomElement&)>& ler);
 
+    // Hands each child element of a waiting ficha to ler, read straight
+    // from its bytes without a tree (LeitorItensXML), and keeps nothing of
+    // them. False, with nothing handed, for a ficha that is missing, loaded,
+    // read already, or whose bytes do not read: ler() serves it then.
+    bool lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler);
+
     // Puts the ficha written as text (its element whole, UTF-8) in place of
     // the ficha of that name, or after the ficha named anterior when there
     // is none. It waits as those bytes, as a ficha read from the file does.
@@ -69,6 +77,9 @@ private:
         // apartado owns it when it was parsed apart from the document.
         QDomElement lido;
         QDomDocument apartado;
+        // The bytes of a ficha put in place as text, until the next save
+        // takes them into original_.
+        QByteArray proprios;
     };
 
     // Finds the fichas of a file in the store's form; false for any other.
@@ -80,6 +91,7 @@ private:
     // not load.
     const QDomElement& lerFatia(Fatia& fatia);
     void carregarNoDocumento(qsizetype indice);
+    QByteArrayView bytesDe(const Fatia& fatia) const;
 
     QDomDocument dom_;
     QString ns_;

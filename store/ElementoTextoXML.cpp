@@ -10,3 +10,18 @@ void ElementoTextoXML::setAttribute(const QString& nome, const QString& valor)
     }
     atributos_.append({nome, valor});
 }
+
+const QString* ElementoTextoXML::procurar(const QString& nome) const
+{
+    for (const auto& [existente, valor] : atributos_) {
+        if (existente == nome)
+            return &valor;
+    }
+    return nullptr;
+}
+
+QString ElementoTextoXML::attribute(const QString& nome) const
+{
+    const QString* valor = procurar(nome);
+    return valor ? *valor : QString();
+}

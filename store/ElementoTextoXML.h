@@ -5,10 +5,11 @@
 
 #include <utility>
 
-// An element of a ficha that is saved whole, built to be written as text
-// without a tree: the factories set its attributes as they would on a
-// QDomElement. Ten thousand items of a list are saved this way in a
-// fraction of the time their tree would take.
+// An element of a list ficha without a tree: built to be written as text
+// when the ficha is saved whole, or read straight from the ficha's text. The
+// factories set and read its attributes as they would a QDomElement's. Ten
+// thousand items of a list are saved and read this way in a fraction of the
+// time, and of the memory, their tree would take.
 class ElementoTextoXML {
 public:
     explicit ElementoTextoXML(QString nome) : nome_(std::move(nome)) {}
@@ -17,11 +18,17 @@ public:
     void setAttribute(const QString& nome, const QString& valor);
     void appendChild(ElementoTextoXML filho) { filhos_.append(std::move(filho)); }
 
+    // As QDomElement's: an empty text for an attribute it does not have.
+    bool hasAttribute(const QString& nome) const { return procurar(nome) != nullptr; }
+    QString attribute(const QString& nome) const;
+
     const QString& nome() const { return nome_; }
     const QList<std::pair<QString, QString>>& atributos() const { return atributos_; }
     const QList<ElementoTextoXML>& filhos() const { return filhos_; }
 
 private:
+    const QString* procurar(const QString& nome) const;
+
     QString nome_;
     QList<std::pair<QString, QString>> atributos_;
     QList<ElementoTextoXML> filhos_;

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<Bem> FabricaBem::ler(const QDomElement& elemento, const IdDeclaracao&)
+template <typename Elemento>
+std::unique_ptr<Bem> FabricaBem::lerDe(const Elemento& elemento, const IdDeclaracao&)
 {
     auto bem = std::make_unique<Bem>();
     bem->setDiscriminacao(AtributosXML::texto(elemento, QStringLiteral("Discriminacao")));
@@ -12,6 +13,16 @@ std::unique_ptr<Bem> FabricaBem::ler(const QDomElement& elemento, const IdDeclar
     bem->setValorAnoAnterior(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAnterior")));
     bem->setValorAnoAtual(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAtual")));
     return bem;
+}
+
+std::unique_ptr<Bem> FabricaBem::ler(const QDomElement& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
+}
+
+std::unique_ptr<Bem> FabricaBem::lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
 }
 
 template <typename Elemento>

@@ -4,7 +4,8 @@
 
 #include "tables/Validador.h"
 
-std::unique_ptr<Dependente> FabricaDependente::ler(const QDomElement& elemento, const IdDeclaracao&)
+template <typename Elemento>
+std::unique_ptr<Dependente> FabricaDependente::lerDe(const Elemento& elemento, const IdDeclaracao&)
 {
     auto dependente = std::make_unique<Dependente>();
     dependente->setCodigo(AtributosXML::texto(elemento, QStringLiteral("Codigo")));
@@ -13,6 +14,16 @@ std::unique_ptr<Dependente> FabricaDependente::ler(const QDomElement& elemento, 
     dependente->setDataNascimento(
         AtributosXML::data(elemento, QStringLiteral("DataNascimento"), Validador::dataVazia()));
     return dependente;
+}
+
+std::unique_ptr<Dependente> FabricaDependente::ler(const QDomElement& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
+}
+
+std::unique_ptr<Dependente> FabricaDependente::lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
 }
 
 template <typename Elemento>

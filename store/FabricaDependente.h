@@ -13,6 +13,8 @@
 class FabricaDependente {
 public:
     static std::unique_ptr<Dependente> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    // The same, from an element read straight from the ficha's text.
+    static std::unique_ptr<Dependente> lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta);
     static QDomElement escrever(const Dependente& dependente, QDomDocument& documento, const QString& ns);
     // The same element, written straight as text when the ficha is saved whole.
     static ElementoTextoXML escreverTexto(const Dependente& dependente);
@@ -21,6 +23,8 @@ public:
     static QString codigo(const Dependente& dependente) { return dependente.getCodigo(); }
 
 private:
+    template <typename Elemento>
+    static std::unique_ptr<Dependente> lerDe(const Elemento& elemento, const IdDeclaracao& aberta);
     template <typename Elemento>
     static void preencher(const Dependente& dependente, Elemento& e);
 };

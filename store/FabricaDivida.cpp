@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<Divida> FabricaDivida::ler(const QDomElement& elemento, const IdDeclaracao&)
+template <typename Elemento>
+std::unique_ptr<Divida> FabricaDivida::lerDe(const Elemento& elemento, const IdDeclaracao&)
 {
     auto divida = std::make_unique<Divida>();
     divida->setDiscriminacao(AtributosXML::texto(elemento, QStringLiteral("Discriminacao")));
@@ -10,6 +11,16 @@ std::unique_ptr<Divida> FabricaDivida::ler(const QDomElement& elemento, const Id
     divida->setValorAnoAnterior(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAnterior")));
     divida->setValorAnoAtual(AtributosXML::valor(elemento, QStringLiteral("ValorAnoAtual")));
     return divida;
+}
+
+std::unique_ptr<Divida> FabricaDivida::ler(const QDomElement& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
+}
+
+std::unique_ptr<Divida> FabricaDivida::lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
 }
 
 template <typename Elemento>

@@ -13,6 +13,8 @@
 class FabricaDivida {
 public:
     static std::unique_ptr<Divida> ler(const QDomElement& elemento, const IdDeclaracao& aberta);
+    // The same, from an element read straight from the ficha's text.
+    static std::unique_ptr<Divida> lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta);
     static QDomElement escrever(const Divida& divida, QDomDocument& documento, const QString& ns);
     // The same element, written straight as text when the ficha is saved whole.
     static ElementoTextoXML escreverTexto(const Divida& divida);
@@ -21,6 +23,8 @@ public:
     static QString codigo(const Divida& divida) { return divida.getCodigo(); }
 
 private:
+    template <typename Elemento>
+    static std::unique_ptr<Divida> lerDe(const Elemento& elemento, const IdDeclaracao& aberta);
     template <typename Elemento>
     static void preencher(const Divida& divida, Elemento& e);
 };

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<Pagamento> FabricaPagamento::ler(const QDomElement& elemento, const IdDeclaracao& aberta)
+template <typename Elemento>
+std::unique_ptr<Pagamento> FabricaPagamento::lerDe(const Elemento& elemento, const IdDeclaracao& aberta)
 {
     auto pagamento = std::make_unique<Pagamento>(aberta.getCPF());
     pagamento->setNome(AtributosXML::texto(elemento, QStringLiteral("Nome")));
@@ -11,6 +12,16 @@ std::unique_ptr<Pagamento> FabricaPagamento::ler(const QDomElement& elemento, co
     pagamento->setValorPago(AtributosXML::valor(elemento, QStringLiteral("ValorPago")));
     pagamento->setValorDedutivel(AtributosXML::valor(elemento, QStringLiteral("ValorDedutivel")));
     return pagamento;
+}
+
+std::unique_ptr<Pagamento> FabricaPagamento::ler(const QDomElement& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
+}
+
+std::unique_ptr<Pagamento> FabricaPagamento::lerTexto(const ElementoTextoXML& elemento, const IdDeclaracao& aberta)
+{
+    return lerDe(elemento, aberta);
 }
 
 template <typename Elemento>

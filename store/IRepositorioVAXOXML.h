@@ -3,6 +3,7 @@
 #include "model/IdDeclaracao.h"
 
 #include "DocumentoXML.h"
+#include "ElementoTextoXML.h"
 
 #include <QDomDocument>
 #include <QString>
@@ -44,6 +45,16 @@ public:
                                     const std::function<void(const QDomElement&)>& ler)
     {
         ler(DocumentoXML::obterOuCriar(getDocDeclaracao(), getNamespace(), ficha, anterior));
+    }
+    // Hands each child element of the declaration's ficha of that name to
+    // ler, read straight from the file's text without a tree, when the store
+    // can; false, with nothing handed, when it cannot, and the caller reads
+    // the ficha through lerFichaDeclaracao.
+    virtual bool lerItensFichaDeclaracao(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+    {
+        (void)ficha;
+        (void)ler;
+        return false;
     }
     // Puts the ficha written as text (its element whole, UTF-8) in place of
     // the declaration's ficha of that name, or after the ficha named

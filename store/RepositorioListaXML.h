@@ -208,6 +208,18 @@ private:
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
             esvaziarCache();
+            if constexpr (requires(const ElementoTextoXML& e, const IdDeclaracao& id) { Fabrica::lerTexto(e, id); }) {
+                // Items whose ficha is saved whole are read from its text:
+                // no tree is built, nor kept to be let go on the next save.
+                if (definicao_.elementoRecipiente.isEmpty()
+                    && repositorio_.lerItensFichaDeclaracao(definicao_.elementoFicha, [this](const ElementoTextoXML& e) {
+                           if (e.nome() == definicao_.elementoItem)
+                               mestre_.push_back(Fabrica::lerTexto(e, *repositorio_.getIdDeclaracaoAtual()));
+                       })) {
+                    reordenar();
+                    return;
+                }
+            }
             repositorio_.lerFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, [this](const QDomElement& ficha) {
                 const QDomElement origem = definicao_.elementoRecipiente.isEmpty()
                     ? ficha

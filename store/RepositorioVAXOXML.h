@@ -43,6 +43,10 @@ public:
     QDomDocument& getDocDeclaracao() override { return dec_.documento(); }
     QDomDocument& getDocDeclaracaoParaFicha(const QString& ficha) override { return dec_.documentoCom(ficha); }
     bool temFichaDeclaracao(const QString& ficha) override { return dec_.tem(ficha); }
+    bool lerItensFichaDeclaracao(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler) override
+    {
+        return dec_.lerItens(ficha, ler);
+    }
     void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto) override
     {
         dec_.substituir(ficha, anterior, texto);

@@ -3,6 +3,7 @@
 #include "core/Excecao.h"
 #include "store/DocumentoFichasXML.h"
 #include "store/DocumentoXML.h"
+#include "store/ElementoTextoXML.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -58,6 +59,18 @@ void mudar(QDomDocument& documento, const QString& mudanca)
     } else if (mudanca == u"add Conjuge after IdDeclaracao") {
         DocumentoXML::obterOuCriar(documento, kNs, QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"));
     }
+}
+
+// An item as the factories see it: its name and the attributes they ask for.
+template <typename Elemento>
+QString descrever(const Elemento& item, const QString& nome)
+{
+    QString texto = nome;
+    for (const char* atributo : {"Nome", "Outro", "x:Nome", "x:Outro"}) {
+        const QString chave = QString::fromLatin1(atributo);
+        texto += u' ' + chave + (item.hasAttribute(chave) ? u'=' + item.attribute(chave) : QStringLiteral("-"));
+    }
+    return texto;
 }
 
 QString fichaDaMudanca(const QString& mudanca)
@@ -164,6 +177,51 @@ private slots:
         QCOMPARE(DocumentoXML::bytes(documento.documento()), esperado);
     }
 
+    void items_read_from_the_text_are_those_of_the_tree_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("as the store writes it") << kFichas;
+        QTest::newRow("references, line breaks and tabs in values")
+            << arquivo("<Bens><Bem Nome=\"a&#10;b &amp; c&#9;d\" Outro=\"x\ty\nz\"/><Bem/></Bens>");
+        QTest::newRow("'>' in values, comment, CDATA and text")
+            << arquivo("<Bens><Bem Nome=\"x/>y>z\" Outro='a\"b'/><!-- <Bem/> --><![CDATA[</Bens>]]>texto</Bens>");
+        QTest::newRow("items with children, and a ficha holding one of its own name")
+            << arquivo("<Bens><Bens Nome=\"dentro\"><Bem Nome=\"neto\"/></Bens><Bem Nome=\"1\">t</Bem></Bens>");
+        QTest::newRow("a prefix declared inside a ficha")
+            << arquivo("<Bens xmlns:x=\"urn:x\"><x:Bem x:Nome=\"1\" Outro=\"2\"/><Bem x:Outro=\"3\"/>"
+                       "<Bem Nome=\"4\" x:Nome=\"5\"/></Bens>");
+    }
+
+    void items_read_from_the_text_are_those_of_the_tree()
+    {
+        QFETCH(QByteArray, bytes);
+        DocumentoFichasXML documento(kNs);
+        documento.carregar(bytes, kNome);
+        QStringList doTexto;
+        QVERIFY(documento.lerItens(QStringLiteral("Bens"),
+                                   [&doTexto](const ElementoTextoXML& item) { doTexto << descrever(item, item.nome()); }));
+        QStringList daArvore;
+        documento.ler(QStringLiteral("Bens"), QString(), [&daArvore](const QDomElement& bens) {
+            for (QDomElement e = bens.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+                daArvore << descrever(e, DocumentoXML::nomeLocal(e));
+        });
+        QCOMPARE(doTexto, daArvore);
+        // Read once as a tree, the tree serves from then on.
+        QVERIFY(!documento.lerItens(QStringLiteral("Bens"), [](const ElementoTextoXML&) {}));
+    }
+
+    void items_of_a_ficha_that_does_not_wait_as_text_are_left_to_the_tree()
+    {
+        DocumentoFichasXML todo(kNs);
+        todo.carregar(arquivo("<Bens/><!-- nota --><Pagamentos><Pagamento/></Pagamentos>"), kNome);
+        QVERIFY(!todo.lerItens(QStringLiteral("Pagamentos"), [](const ElementoTextoXML&) {}));
+        DocumentoFichasXML documento(kNs);
+        documento.carregar(kFichas, kNome);
+        QVERIFY(!documento.lerItens(QStringLiteral("Conjuge"), [](const ElementoTextoXML&) {}));
+        documento.documentoCom(QStringLiteral("Pagamentos"));
+        QVERIFY(!documento.lerItens(QStringLiteral("Pagamentos"), [](const ElementoTextoXML&) {}));
+    }
+
     void a_missing_ficha_is_created_in_its_place_when_read()
     {
         DocumentoFichasXML documento(kNs);
@@ -205,6 +263,10 @@ private slots:
         try {
             documento.carregar(bytes, kNome);
             QVERIFY2(abre, "opened");
+            // Items are not read from damaged text: the tree reports it.
+            int entregues = 0;
+            QVERIFY(!documento.lerItens(QStringLiteral("Bens"), [&entregues](const ElementoTextoXML&) { ++entregues; }));
+            QCOMPARE(entregues, 0);
             // Every ficha that loads is still read; the damaged one reports.
             documento.ler(QStringLiteral("IdDeclaracao"), QString(), [](const QDomElement&) {});
             documento.documento();
