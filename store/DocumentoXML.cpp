@@ -84,11 +84,12 @@ void DocumentoXML::carregar(QDomDocument& documento, const QByteArray& bytes, co
         throw ERepositorioXMLError(mensagemCorrompido(nome, linha, coluna));
 }
 
-QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto)
+QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto,
+                                      const QString& nome)
 {
     QDomDocument apartado;
     const QByteArray envolto = QByteArrayLiteral("<r xmlns=\"") + ns.toUtf8() + QByteArrayLiteral("\">") + texto
         + QByteArrayLiteral("</r>");
-    carregar(apartado, envolto, QStringLiteral("o elemento"));
+    carregar(apartado, envolto, nome);
     return documento.importNode(apartado.documentElement().firstChildElement(), true).toElement();
 }

@@ -26,8 +26,10 @@ public:
     static QByteArray bytes(const QDomDocument& documento);
 
     // An element written as text (UTF-8), read into the document in its
-    // namespace, not yet placed; ERepositorioXMLError when it does not load.
-    static QDomElement lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto);
+    // namespace, not yet placed; ERepositorioXMLError naming it as nome when
+    // it does not load.
+    static QDomElement lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto,
+                                   const QString& nome);
 
     // The element's or attribute's local name; its whole name when it has none.
     static QString nomeLocal(const QDomNode& no);

@@ -62,10 +62,9 @@ public:
     // salvarArquivoDeclaracao, as after a change to the document.
     virtual void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto)
     {
-        (void)ficha;
         QDomDocument& documento = getDocDeclaracao();
         DocumentoXML::substituirOuColocar(documento.documentElement(),
-                                          DocumentoXML::lerElemento(documento, getNamespace(), texto), anterior);
+                                          DocumentoXML::lerElemento(documento, getNamespace(), texto, ficha), anterior);
     }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
