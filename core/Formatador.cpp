@@ -77,10 +77,6 @@ QChar normalizado(int b)
     return u' ';
 }
 
-} // namespace
-
-namespace {
-
 // Every line of a delivery file is normalised for its control and the
 // file's hash: a table of the 256 code-page bytes.
 class TabelaNormalizacao {

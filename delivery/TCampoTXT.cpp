@@ -152,7 +152,7 @@ QString TCampoTXT::getTextoFormatado() const
 
 void TCampoTXT::setDecimal(double valor)
 {
-    if (tipo_ == u"I" && valor != 0 && valor != 1)
+    if (letra_ == u'I' && valor != 0 && valor != 1)
         throw EInvalido(QStringLiteral("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (") + nome_ + u')');
 
     const QString texto = Formatos::numero(valor, decimais_, true);
@@ -169,12 +169,12 @@ void TCampoTXT::setDecimal(double valor)
 
 double TCampoTXT::getDecimal() const
 {
-    if (tipo_ == u"N") {
+    if (letra_ == u'N') {
         // Read through the line form, so an amount assigned with its separators
         // reads back the same as one parsed from a line.
         return getTextoFormatado().toLongLong() / std::pow(10.0, decimais_);
     }
-    if (tipo_ == u"C") {
+    if (letra_ == u'C') {
         bool ok = false;
         const double valor = Formatos::paraNumero(valor_, &ok);
         if (!ok)
@@ -186,7 +186,7 @@ double TCampoTXT::getDecimal() const
 
 void TCampoTXT::setInteiro(int valor)
 {
-    if (tipo_ == u"I" && valor != 0 && valor != 1)
+    if (letra_ == u'I' && valor != 0 && valor != 1)
         throw EInvalido(QStringLiteral("Erro atribuindo valor diferente de 0 e 1 para campo indicador (") + nome_ + u')');
     const QString texto = QString::number(valor);
     if (texto.size() > tamanho_)
@@ -196,9 +196,9 @@ void TCampoTXT::setInteiro(int valor)
 
 int TCampoTXT::getInteiro() const
 {
-    if (tipo_ == u"N")
+    if (letra_ == u'N')
         return static_cast<int>(getTextoFormatado().toLongLong());
-    if (tipo_ == u"C") {
+    if (letra_ == u'C') {
         const QString aparado = valor_.trimmed();
         if (aparado.isEmpty())
             throw ENumericoNaoPreenchido(QStringLiteral("Campo numérico (") + nome_ + QStringLiteral(") em branco."));
@@ -213,7 +213,7 @@ int TCampoTXT::getInteiro() const
 
 void TCampoTXT::setBooleano(bool valor)
 {
-    if (tipo_ == u"I" || tipo_ == u"C")
+    if (letra_ == u'I' || letra_ == u'C')
         valor_ = valor ? QStringLiteral("S") : QStringLiteral("N");
     else
         valor_ = valor ? QStringLiteral("1") : QStringLiteral("0");
@@ -274,7 +274,7 @@ bool TCampoTXT::estaPreenchido() const
 {
     if (controle_ || valor_.trimmed().isEmpty())
         return false;
-    if (tipo_ == u"N") {
+    if (letra_ == u'N') {
         for (const QChar c : getTextoFormatado())
             if (c.isDigit() && c != u'0')
                 return true;

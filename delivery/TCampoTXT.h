@@ -56,7 +56,7 @@ private:
     int tamanho_ = 0;
     int decimais_ = 0;
     QString tipo_;
-    char16_t letra_ = u'C'; // tipo_'s letter, compared on every field read or written
+    char16_t letra_ = u'C'; // tipo_'s letter, which every operation compares
     QString valor_;
     bool controle_ = false;
 };

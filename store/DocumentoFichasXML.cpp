@@ -14,9 +14,6 @@
 
 namespace {
 
-// The declaration the store's writer puts before the root.
-constexpr std::string_view kDeclaracaoXML = R"(<?xml version="1.0" encoding="UTF-8"?>)";
-
 bool espaco(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -180,11 +177,11 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
 bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
 {
     const std::string_view texto(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (!texto.starts_with(kDeclaracaoXML))
+    if (!texto.starts_with(EscritorXML::kDeclaracao))
         return false;
     const char* const inicio = bytes.constData();
     const char* const fim = inicio + bytes.size();
-    const char* p = inicio + kDeclaracaoXML.size();
+    const char* p = inicio + EscritorXML::kDeclaracao.size();
     while (p < fim && espaco(*p))
         ++p;
     if (p >= fim || *p != '<')
@@ -198,8 +195,8 @@ bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
     esperado.append(raiz).append(" xmlns=\"").append(ns_.toStdString()).append("\">");
     if (std::string_view(inicioRaiz, static_cast<size_t>(p - inicioRaiz)) != esperado)
         return false;
-    std::string fechoRaiz("</");
-    fechoRaiz.append(raiz).append(">");
+    std::string fechoEsperado("</");
+    fechoEsperado.append(raiz).append(">");
 
     struct Achada {
         std::string_view nome;
@@ -211,8 +208,8 @@ bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
         while (p < fim && espaco(*p))
             ++p;
         const std::string_view resto(p, static_cast<size_t>(fim - p));
-        if (resto.starts_with(fechoRaiz)) {
-            p += fechoRaiz.size();
+        if (resto.starts_with(fechoEsperado)) {
+            p += fechoEsperado.size();
             while (p < fim && espaco(*p))
                 ++p;
             if (p != fim)
@@ -255,20 +252,10 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
 {
     if (!fatia.lido.isNull())
         return fatia.lido;
-    // The ficha inside the file's own root start tag, so it reads as it
-    // would inside the whole file.
-    const QString raiz = DocumentoXML::nomeLocal(dom_.documentElement());
-    QByteArray envolto;
-    const QByteArrayView texto = bytesDe(fatia);
-    envolto.reserve(fimRaiz_ + texto.size() + raiz.size() + 3);
-    envolto.append(original_.constData(), fimRaiz_);
-    envolto.append(texto);
-    envolto.append("</").append(raiz.toLatin1()).append('>');
-
     QString erro;
     int linha = 0;
     int coluna = 0;
-    if (fatia.apartado.setContent(envolto, true, &erro, &linha, &coluna)) {
+    if (fatia.apartado.setContent(envolto(fatia), true, &erro, &linha, &coluna)) {
         fatia.lido = fatia.apartado.documentElement().firstChildElement();
         return fatia.lido;
     }
@@ -285,6 +272,36 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
         linha += static_cast<int>(QByteArrayView(original_).sliced(fimRaiz_, fatia.inicio - fimRaiz_).count('\n'));
     }
     throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, linha, coluna));
+}
+
+QByteArray DocumentoFichasXML::envolto(const Fatia& fatia) const
+{
+    // The ficha inside the file's own root start tag, so it reads as it
+    // would inside the whole file.
+    const QByteArrayView texto = bytesDe(fatia);
+    const QByteArray fim = fechoRaiz();
+    QByteArray bytes;
+    bytes.reserve(fimRaiz_ + texto.size() + fim.size());
+    bytes.append(original_.constData(), fimRaiz_);
+    bytes.append(texto);
+    bytes.append(fim);
+    return bytes;
+}
+
+QByteArray DocumentoFichasXML::inicioArquivo() const
+{
+    QString inicio;
+    EscritorXML escritor(inicio);
+    escritor.declaracao();
+    escritor.inicio(dom_.documentElement(), true);
+    return inicio.toUtf8();
+}
+
+QByteArray DocumentoFichasXML::fechoRaiz() const
+{
+    QString fim;
+    EscritorXML(fim).fim(dom_.documentElement());
+    return fim.toUtf8();
 }
 
 QByteArrayView DocumentoFichasXML::bytesDe(const Fatia& fatia) const
@@ -333,15 +350,11 @@ void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
 
 bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
 {
-    if (fatias_.isEmpty())
-        return false;
     const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
     if (indice < 0 || !fatias_[indice].lido.isNull())
         return false;
-    const Fatia& fatia = fatias_[indice];
-    const QByteArray fimRaiz = "</" + DocumentoXML::nomeLocal(dom_.documentElement()).toUtf8() + '>';
     QList<ElementoTextoXML> itens;
-    if (!LeitorItensXML::ler(QByteArrayView(original_).first(fimRaiz_), bytesDe(fatia), fimRaiz, itens))
+    if (!LeitorItensXML::ler(envolto(fatias_[indice]), itens))
         return false;
     for (const ElementoTextoXML& item : itens)
         ler(item);
@@ -357,11 +370,7 @@ void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterio
     if (original_.isEmpty()) {
         // No ficha waits as bytes: the root's start tag, as the store writes
         // it, opens the bytes the new one will wait in.
-        QString inicio;
-        EscritorXML escritor(inicio);
-        escritor.declaracao();
-        escritor.inicio(raiz, true);
-        original_ = inicio.toUtf8();
+        original_ = inicioArquivo();
         fimRaiz_ = original_.size();
     }
     QDomElement substituto = dom_.createElementNS(ns_, ficha);
@@ -387,14 +396,8 @@ QByteArray DocumentoFichasXML::bytes()
     for (const Fatia& fatia : fatias_)
         tamanho += fatia.proprios.size();
     saida.reserve(tamanho);
-    {
-        QString inicio;
-        EscritorXML escritor(inicio);
-        escritor.declaracao();
-        escritor.inicio(raiz, true);
-        saida += inicio.toUtf8();
-    }
-    const qsizetype fimRaiz = saida.size();
+    saida += inicioArquivo();
+    const qsizetype fimInicio = saida.size();
 
     struct Escrita {
         QDomElement elemento;
@@ -419,16 +422,12 @@ QByteArray DocumentoFichasXML::bytes()
         }
         escritas.append({e, indice, inicio, saida.size() - inicio});
     }
-    {
-        QString fim;
-        EscritorXML(fim).fim(raiz);
-        saida += fim.toUtf8();
-    }
+    saida += fechoRaiz();
     saida += '\n';
 
     // From here on the written bytes are what every ficha waits as.
     original_ = saida;
-    fimRaiz_ = fimRaiz;
+    fimRaiz_ = fimInicio;
     QList<Fatia> fatias;
     fatias.reserve(escritas.size());
     for (const Escrita& escrita : escritas) {

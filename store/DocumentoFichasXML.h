@@ -92,6 +92,13 @@ private:
     const QDomElement& lerFatia(Fatia& fatia);
     void carregarNoDocumento(qsizetype indice);
     QByteArrayView bytesDe(const Fatia& fatia) const;
+    // The ficha's bytes between the file's root start tag and the root's end
+    // tag, so that it reads as it does inside the file.
+    QByteArray envolto(const Fatia& fatia) const;
+    // The XML declaration and the root's start tag, as the store writes them.
+    QByteArray inicioArquivo() const;
+    // The root's end tag.
+    QByteArray fechoRaiz() const;
 
     QDomDocument dom_;
     QString ns_;

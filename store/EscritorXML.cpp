@@ -44,7 +44,7 @@ bool comum(char16_t c)
 
 void EscritorXML::declaracao()
 {
-    saida_ += QLatin1StringView("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    saida_ += QLatin1StringView(kDeclaracao.data(), static_cast<qsizetype>(kDeclaracao.size()));
 }
 
 void EscritorXML::elemento(const QDomElement& elemento, bool raiz)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 // Writes store elements as text the way the store's files hold them: no
 // indentation, each element by its local name, attributes sorted by name,
 // the namespace declared once on the root, and the characters XML cannot
@@ -20,7 +22,8 @@ class EscritorXML {
 public:
     explicit EscritorXML(QString& saida) : saida_(saida) {}
 
-    // "<?xml version="1.0" encoding="UTF-8"?>", as a file of the store begins.
+    // How a file of the store begins.
+    static constexpr std::string_view kDeclaracao = R"(<?xml version="1.0" encoding="UTF-8"?>)";
     void declaracao();
     // The element whole, with its elements, text and CDATA beneath it.
     void elemento(const QDomElement& elemento, bool raiz = false);

@@ -44,6 +44,16 @@ QString FabricaAtividadeRural::anteriorDoLado(int lado)
     return lado == LadoAR::kBrasil ? QStringLiteral("RendImpostoPago") : kBrasil;
 }
 
+void FabricaAtividadeRural::lerFilho(IRepositorioVAXOXML& repositorio, int lado, const QString& nome,
+                                     const std::function<void(const QDomElement&)>& ler)
+{
+    if (!repositorio.temFichaDeclaracao(nomeLado(lado)))
+        obterLado(repositorio.getDocDeclaracaoParaFicha(QString()), repositorio.getNamespace(), lado);
+    repositorio.lerFichaDeclaracao(nomeLado(lado), anteriorDoLado(lado), [&nome, &ler](const QDomElement& container) {
+        ler(DocumentoXML::filho(container, nome));
+    });
+}
+
 QDomElement FabricaAtividadeRural::obterLado(QDomDocument& documento, const QString& ns, int lado)
 {
     QDomElement raiz = documento.documentElement();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "IRepositorioVAXOXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+
+#include <functional>
 
 // The side containers of the rural activity in the declaration document,
 // "ATIVIDADERURAL_BRASIL" (side 0) and "ATIVIDADERURAL_EXTERIOR" (side 1),
@@ -19,8 +23,13 @@ public:
     static inline const QString kExterior = QStringLiteral("ATIVIDADERURAL_EXTERIOR");
 
     static const QString& nomeLado(int lado);
-    // The ficha a side's container follows when it is created.
-    static QString anteriorDoLado(int lado);
+
+    // Hands the child of that name of the side's container to ler, for
+    // reading only, without loading the container into the document. A
+    // missing side is created first with its fixed records, as reading it
+    // always did.
+    static void lerFilho(IRepositorioVAXOXML& repositorio, int lado, const QString& nome,
+                         const std::function<void(const QDomElement&)>& ler);
 
     // The side's container, created when missing.
     static QDomElement obterLado(QDomDocument& documento, const QString& ns, int lado);
@@ -33,4 +42,8 @@ public:
 
     // A new, complete container of the side.
     static QDomElement criarLado(QDomDocument& documento, const QString& ns, int lado);
+
+private:
+    // The ficha a side's container follows when it is created.
+    static QString anteriorDoLado(int lado);
 };

@@ -2,17 +2,10 @@
 
 #include <QXmlStreamReader>
 
-bool LeitorItensXML::ler(QByteArrayView inicioRaiz, QByteArrayView ficha, QByteArrayView fimRaiz,
-                         QList<ElementoTextoXML>& itens)
+bool LeitorItensXML::ler(const QByteArray& documento, QList<ElementoTextoXML>& itens)
 {
     itens.clear();
-    QByteArray envolto;
-    envolto.reserve(inicioRaiz.size() + ficha.size() + fimRaiz.size());
-    envolto.append(inicioRaiz);
-    envolto.append(ficha);
-    envolto.append(fimRaiz);
-
-    QXmlStreamReader leitor(envolto);
+    QXmlStreamReader leitor(documento);
     int profundidade = 0; // 1 the root, 2 the ficha, 3 its items
     while (!leitor.atEnd()) {
         const QXmlStreamReader::TokenType token = leitor.readNext();

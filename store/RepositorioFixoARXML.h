@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CacheRepositorioXML.h"
-#include "DocumentoXML.h"
 #include "FabricaAtividadeRural.h"
 #include "IRepositorioVAXOXML.h"
 
@@ -73,16 +72,8 @@ private:
     {
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), codigoCache_);
-            // A missing side is created with its fixed records, as reading it always did.
-            if (!repositorio_.temFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_)))
-                FabricaAtividadeRural::obterLado(repositorio_.getDocDeclaracaoParaFicha(QString()),
-                                                 repositorio_.getNamespace(), lado_);
-            repositorio_.lerFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_),
-                                            FabricaAtividadeRural::anteriorDoLado(lado_),
-                                            [this](const QDomElement& container) {
-                                                objeto_ = Fabrica::ler(DocumentoXML::filho(container, Fabrica::kElemento),
-                                                                       lado_);
-                                            });
+            FabricaAtividadeRural::lerFilho(repositorio_, lado_, Fabrica::kElemento,
+                                            [this](const QDomElement& elemento) { objeto_ = Fabrica::ler(elemento, lado_); });
         } catch (const ERepositorioXMLError&) {
             liberarCache();
             throw;

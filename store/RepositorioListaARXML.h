@@ -196,15 +196,10 @@ private:
             std::array<std::vector<std::unique_ptr<Item>>, LadoAR::kQuantidade> lidos;
             for (const int lado : definicao_.lados) {
                 lendo = lado;
-                // A missing side is created with its fixed records, as reading it always did.
-                if (!repositorio_.temFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado)))
-                    FabricaAtividadeRural::obterLado(repositorio_.getDocDeclaracaoParaFicha(QString()),
-                                                     repositorio_.getNamespace(), lado);
-                repositorio_.lerFichaDeclaracao(
-                    FabricaAtividadeRural::nomeLado(lado), FabricaAtividadeRural::anteriorDoLado(lado),
-                    [&lidos, lado](const QDomElement& container) {
-                        lidos[lado] = FabricaColecao::ler(DocumentoXML::filho(container, FabricaColecao::kElemento), lado);
-                    });
+                FabricaAtividadeRural::lerFilho(repositorio_, lado, FabricaColecao::kElemento,
+                                                [&lidos, lado](const QDomElement& elemento) {
+                                                    lidos[lado] = FabricaColecao::ler(elemento, lado);
+                                                });
             }
             esvaziarCache();
             for (const int lado : definicao_.lados)

@@ -225,8 +225,7 @@ private:
                     ? ficha
                     : DocumentoXML::filho(ficha, definicao_.elementoRecipiente);
                 for (QDomElement e = origem.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                    const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-                    if (nome == definicao_.elementoItem)
+                    if (DocumentoXML::nomeLocal(e) == definicao_.elementoItem)
                         mestre_.push_back(Fabrica::ler(e, *repositorio_.getIdDeclaracaoAtual()));
                 }
             });
