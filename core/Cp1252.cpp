@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> kFaixa80 = {
 
 } // namespace
 
-QString Cp1252::decodificar(const QByteArray& bytes)
+QString Cp1252::decodificar(QByteArrayView bytes)
 {
     QString texto(bytes.size(), Qt::Uninitialized);
     QChar* destino = texto.data();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Conversion between the program's text and the Windows-1252 bytes of the
@@ -8,7 +9,7 @@
 // the result never depends on how Qt was built.
 class Cp1252 {
 public:
-    static QString decodificar(const QByteArray& bytes);
+    static QString decodificar(QByteArrayView bytes);
     // Characters outside the code page become '?'.
     static QByteArray codificar(const QString& texto);
     // The code-page byte of one character, or -1 when it has none.

@@ -5,6 +5,7 @@
 #include "TClasseStr.h"
 
 #include <array>
+#include <cstdint>
 
 QString Formatador::formataNI(const QString& texto)
 {
@@ -86,6 +87,7 @@ public:
         for (int b = 0; b < 256; ++b)
             tabela_[b] = static_cast<char>(normalizado(b).unicode());
         semByte_ = static_cast<char>(normalizado(-1).unicode());
+        completarPorByte();
     }
 
     char operator()(char16_t u) const
@@ -94,8 +96,21 @@ public:
         return b < 0 ? semByte_ : tabela_[b];
     }
 
+    // A byte of the file goes through its character, as when its line is
+    // read as text.
+    char doByte(unsigned char b) const { return porByte_[b]; }
+
+    void completarPorByte()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            porByte_[b] = (*this)(Cp1252::decodificar(QByteArrayView(&byte, 1)).at(0).unicode());
+        }
+    }
+
 private:
     std::array<char, 256> tabela_{};
+    std::array<char, 256> porByte_{};
     char semByte_ = ' ';
 };
 
@@ -122,4 +137,27 @@ void Formatador::normalizaBytes(QStringView texto, char* destino)
     const TabelaNormalizacao& tabela = tabelaNormalizacao();
     for (const QChar c : texto)
         *destino++ = tabela(c.unicode());
+}
+
+bool Formatador::jaNormalizado(QByteArrayView bytes)
+{
+    // The characters the delivery file keeps as they are: capitals, digits,
+    // the blank and some signs. Byte masks and no branch in the loop, so
+    // that the compiler checks sixteen bytes at a time.
+    const auto mascara = [](bool v) { return static_cast<std::uint8_t>(-static_cast<int>(v)); };
+    std::uint8_t fora = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        const auto posicao = static_cast<std::uint8_t>(b - ' ');
+        fora |= (mascara(posicao > 'Z' - ' ') & mascara(b != '_')) | mascara(b == '"') | mascara(b == '\'')
+            | mascara(b == '=');
+    }
+    return fora == 0;
+}
+
+void Formatador::normalizaCodigos(QByteArrayView bytes, char* destino)
+{
+    const TabelaNormalizacao& tabela = tabelaNormalizacao();
+    for (const char b : bytes)
+        *destino++ = tabela.doByte(static_cast<unsigned char>(b));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // Display and delivery-file forms of identification numbers, amounts and text.
@@ -19,4 +20,10 @@ public:
     // The same, as the code-page bytes it is made of (plain ASCII): one byte
     // per character written from destino on.
     static void normalizaBytes(QStringView texto, char* destino);
+    // The same from the code-page bytes of a file, as their characters would
+    // give it.
+    static void normalizaCodigos(QByteArrayView bytes, char* destino);
+    // True when those bytes are their own normalised form, as the lines of
+    // a delivery file are.
+    static bool jaNormalizado(QByteArrayView bytes);
 };

@@ -1,12 +1,20 @@
 #include "DocumentoAjusteTXT.h"
 
 #include "HashAdaptor.h"
+#include "LeiauteBytesTXT.h"
 #include "LeiautesTXT.h"
+#include "TRegistroVCTXT.h"
 
+#include "core/Cp1252.h"
 #include "core/EInvalido.h"
 #include "core/Formatador.h"
 
 #include <QFileInfo>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -17,6 +25,29 @@ constexpr int kTamanhoControle = 10;
 TRegistroVAXOTXT& comoRegistroVAXO(TRegistroTXT& registro)
 {
     return dynamic_cast<TRegistroVAXOTXT&>(registro);
+}
+
+// The columns of a record type, named by the two bytes that start its lines,
+// or none when the type has no record to read it. Made once per process: the
+// layouts are fixed, and each file names the same few types.
+const LeiauteBytesTXT* leiauteBytes(int familia, std::uint16_t tipo)
+{
+    static std::mutex trava;
+    static std::map<std::pair<int, std::uint16_t>, std::optional<LeiauteBytesTXT>> leiautes;
+    const std::lock_guard travado(trava);
+    auto [leiaute, novo] = leiautes.try_emplace({familia, tipo});
+    if (novo) {
+        const char bytes[] = {static_cast<char>(tipo >> 8), static_cast<char>(tipo & 0xFF)};
+        const QString texto = Cp1252::decodificar(QByteArrayView(bytes, 2));
+        try {
+            if (DocumentoAjusteTXT::tipoVariacaoCambial(texto))
+                leiaute->second.emplace(TRegistroVCTXT(texto));
+            else
+                leiaute->second.emplace(TRegistroVAXOTXT(familia, texto));
+        } catch (const Excecao&) {
+        }
+    }
+    return leiaute->second ? &*leiaute->second : nullptr;
 }
 
 // The running CRC of a line as the file holds it, continued from `estado`.
@@ -46,9 +77,11 @@ QStringList DocumentoAjusteTXT::gerarLinhas(const ListaRegistrosTXT& registros) 
 {
     QStringList linhas;
     for (const auto& registro : registros) {
+        // The line as its control was worked out, when it was.
+        QString feita;
         if (registro->getTipo() != kTipoHeader) {
             if (auto* vaxo = dynamic_cast<TRegistroVAXOTXT*>(registro.get())) {
-                vaxo->calcularControle();
+                feita = vaxo->calcularControle();
             } else {
                 // The foreign-currency records ("70" to "78") keep their
                 // control as an ordinary field, computed the same way.
@@ -58,7 +91,7 @@ QStringList DocumentoAjusteTXT::gerarLinhas(const ListaRegistrosTXT& registros) 
             }
         }
         if (!registro->isOpcional() || registro->temConteudo())
-            linhas.append(registro->getLinha());
+            linhas.append(feita.isNull() ? registro->getLinha() : feita);
     }
     return linhas;
 }
@@ -100,21 +133,38 @@ void DocumentoAjusteTXT::contarRegistros(const QString& tipo, int quantidade)
 void DocumentoAjusteTXT::fecharTrailer(const QString& cpf)
 {
     trailer_->campo(QStringLiteral("NR_CPF")).setTexto(cpf);
-    trailer_->calcularControle();
-    adicionarLinhas({trailer_->getLinha()});
+    adicionarLinhas({trailer_->calcularControle()});
 }
 
 QString DocumentoAjusteTXT::calcularHash() const
 {
+    const qsizetype ultima = ultimaLinhaDeclaracao();
+    if (temBytes())
+        return HashAdaptor::formatarControle(controles().encadear(ultima));
     std::uint32_t estado = 0;
     const QStringList& linhas = getLinhas();
     // Up to the trailer: the receipt part after it is chained from the hash.
-    for (qsizetype i = 1; i < linhas.size(); ++i) {
+    for (qsizetype i = 1; i <= ultima; ++i)
         estado = continuar(linhas.at(i), estado);
-        if (linhas.at(i).startsWith(kTipoTrailer))
-            break;
-    }
     return HashAdaptor::formatarControle(estado);
+}
+
+qsizetype DocumentoAjusteTXT::ultimaLinhaDeclaracao() const
+{
+    const qsizetype quantidade = quantidadeLinhas();
+    for (qsizetype i = 1; i < quantidade; ++i) {
+        const bool trailer = temBytes() ? bytesLinha(i).startsWith("T9") : getLinhas().at(i).startsWith(kTipoTrailer);
+        if (trailer)
+            return i;
+    }
+    return quantidade - 1;
+}
+
+const ControlesLinhasTXT& DocumentoAjusteTXT::controles() const
+{
+    if (!controles_)
+        controles_ = std::make_unique<ControlesLinhasTXT>(*this);
+    return *controles_;
 }
 
 void DocumentoAjusteTXT::atualizarHeader(const QString& hash, bool normalizar)
@@ -166,12 +216,61 @@ void DocumentoAjusteTXT::lerRegistro(TRegistroVAXOTXT& registro, const QString& 
 
 void DocumentoAjusteTXT::verificarLinhas() const
 {
+    if (temBytes()) {
+        const qsizetype invalida = controles().primeiraInvalida();
+        if (invalida >= 0)
+            throw EInvalido(QStringLiteral("Registro ") + linha(invalida).left(2) + QStringLiteral(" inválido no arquivo."));
+        return;
+    }
     const QStringList& linhas = getLinhas();
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
         if (!controleDaLinhaConfere(linha))
             throw EInvalido(QStringLiteral("Registro ") + linha.left(2) + QStringLiteral(" inválido no arquivo."));
     }
+}
+
+void DocumentoAjusteTXT::verificarRegistros() const
+{
+    // One record of each type read line after line: reading a line sets
+    // every field of its record. A line read from disk that its type's
+    // columns clear, with its control matching, is not read at all.
+    std::unordered_map<QString, std::unique_ptr<TRegistroVAXOTXT>> registros;
+    std::unordered_map<std::uint16_t, const LeiauteBytesTXT*> leiautes;
+    const ControlesLinhasTXT* controles = temBytes() ? &this->controles() : nullptr;
+    const qsizetype ultima = ultimaLinhaDeclaracao();
+    for (qsizetype i = 1; i <= ultima; ++i) {
+        if (controles && controles->confere(i)) {
+            const QByteArrayView bytes = bytesLinha(i);
+            const auto chave = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(0)) << 8
+                                                          | static_cast<unsigned char>(bytes.at(1)));
+            auto [leiaute, novo] = leiautes.try_emplace(chave, nullptr);
+            if (novo)
+                leiaute->second = leiauteBytes(getFamilia(), chave);
+            if (leiaute->second && leiaute->second->liberaLinha(bytes))
+                continue;
+        }
+        const QString linha = this->linha(i);
+        const QString tipo = linha.left(2);
+        if (tipoVariacaoCambial(tipo)) {
+            // Their control is an ordinary field: the line's last ten
+            // characters against the control of the rest.
+            TRegistroVCTXT registro(tipo);
+            registro.setLinha(linha);
+            if (!controleDaLinhaConfere(linha))
+                throw EInvalido(QStringLiteral("Número de controle inválido no registro ") + tipo);
+        } else {
+            std::unique_ptr<TRegistroVAXOTXT>& registro = registros[tipo];
+            if (!registro)
+                registro = std::make_unique<TRegistroVAXOTXT>(getFamilia(), tipo);
+            lerRegistro(*registro, linha);
+        }
+    }
+}
+
+bool DocumentoAjusteTXT::tipoVariacaoCambial(QStringView tipo)
+{
+    return tipo.size() == 2 && tipo.at(0) == u'7' && tipo.at(1) >= u'0' && tipo.at(1) <= u'8';
 }
 
 bool DocumentoAjusteTXT::controleDaLinhaConfere(const QString& linha)
@@ -183,11 +282,12 @@ bool DocumentoAjusteTXT::controleDaLinhaConfere(const QString& linha)
 
 std::unique_ptr<TRegistroVAXOTXT> DocumentoAjusteTXT::lerHeader() const
 {
-    const QStringList& linhas = getLinhas();
-    if (linhas.isEmpty() || !linhas.first().startsWith(kTipoHeader))
+    // The header alone: the lines after it stay as read.
+    const QString primeira = quantidadeLinhas() > 0 ? linha(0) : QString();
+    if (!primeira.startsWith(kTipoHeader))
         throw EInvalido(QStringLiteral("Arquivo não é declaração VAXO.\rOperação cancelada."));
     auto header = std::make_unique<TRegistroVAXOTXT>(getFamilia(), kTipoHeader);
-    header->setLinha(linhas.first());
+    header->setLinha(primeira);
     return header;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlesLinhasTXT.h"
 #include "DocumentoTXT.h"
 #include "TRegistroVAXOTXT.h"
 
@@ -41,6 +42,10 @@ public:
     static void lerRegistro(TRegistroVAXOTXT& registro, const QString& linha);
     // The control of every line after the first.
     void verificarLinhas() const;
+    // Every line after the header up to the trailer read by its type's
+    // layout, with its control checked. The receipt part after the trailer
+    // does not belong to the declaration.
+    void verificarRegistros() const;
     void verificarHeader(const IdDeclaracao& id, bool comControle) const;
     void verificarRecibo(const IdDeclaracao& id) const;
 
@@ -58,6 +63,19 @@ public:
     // dot, in upper case.
     static QString prefixoControle(const QString& caminho);
 
+    // The foreign-currency records, "70" to "78", which have a record class
+    // of their own.
+    static bool tipoVariacaoCambial(QStringView tipo);
+
+protected:
+    void linhasMudaram() override { controles_.reset(); }
+
 private:
+    // The controls of the lines as read, worked out once.
+    const ControlesLinhasTXT& controles() const;
+    // The trailer's line, or the last line when there is none.
+    qsizetype ultimaLinhaDeclaracao() const;
+
     std::unique_ptr<TRegistroVAXOTXT> trailer_;
+    mutable std::unique_ptr<ControlesLinhasTXT> controles_;
 };

@@ -26,22 +26,83 @@ void DocumentoTXT::ler()
     if (falhou)
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
 
+    // A line ends at LF, a CR before it dropped; the end after the last
+    // line does not start another one.
+    bytes_ = bytes;
+    trechos_.clear();
     linhas_.clear();
-    QStringList partes = Cp1252::decodificar(bytes).split(u'\n');
-    // The line end after the last line does not start another line.
-    if (!partes.isEmpty() && partes.last().isEmpty())
-        partes.removeLast();
-    for (QString& parte : partes) {
-        if (parte.endsWith(u'\r'))
-            parte.chop(1);
-        linhas_.append(parte);
+    qsizetype inicio = 0;
+    while (inicio < bytes_.size()) {
+        qsizetype fim = bytes_.indexOf('\n', inicio);
+        const qsizetype proximo = fim < 0 ? bytes_.size() : fim + 1;
+        if (fim < 0)
+            fim = bytes_.size();
+        if (fim > inicio && bytes_.at(fim - 1) == '\r')
+            --fim;
+        trechos_.push_back({inicio, fim - inicio});
+        inicio = proximo;
     }
+    comBytes_ = true;
+    decodificadas_ = false;
+    linhasMudaram();
+}
+
+void DocumentoTXT::decodificar() const
+{
+    if (decodificadas_)
+        return;
+    linhas_.clear();
+    linhas_.reserve(static_cast<qsizetype>(trechos_.size()));
+    for (std::size_t i = 0; i < trechos_.size(); ++i)
+        linhas_.append(linha(static_cast<qsizetype>(i)));
+    decodificadas_ = true;
+}
+
+void DocumentoTXT::soltarBytes()
+{
+    if (!comBytes_)
+        return;
+    decodificar();
+    bytes_.clear();
+    trechos_.clear();
+    comBytes_ = false;
+    linhasMudaram();
+}
+
+const QStringList& DocumentoTXT::getLinhas() const
+{
+    decodificar();
+    return linhas_;
+}
+
+qsizetype DocumentoTXT::quantidadeLinhas() const
+{
+    return decodificadas_ ? linhas_.size() : static_cast<qsizetype>(trechos_.size());
+}
+
+QString DocumentoTXT::linha(qsizetype indice) const
+{
+    if (decodificadas_)
+        return linhas_.at(indice);
+    return Cp1252::decodificar(bytesLinha(indice));
+}
+
+QByteArrayView DocumentoTXT::bytesLinha(qsizetype indice) const
+{
+    const Trecho& t = trechos_.at(static_cast<std::size_t>(indice));
+    return QByteArrayView(bytes_.constData() + t.inicio, t.tamanho);
+}
+
+void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
+{
+    soltarBytes();
+    linhas_[indice] = linha;
 }
 
 void DocumentoTXT::gravar() const
 {
     QByteArray conteudo;
-    for (const QString& linha : linhas_) {
+    for (const QString& linha : getLinhas()) {
         conteudo += Cp1252::codificar(linha);
         conteudo += "\r\n";
     }
@@ -59,13 +120,14 @@ void DocumentoTXT::gravar() const
 
 void DocumentoTXT::adicionarLinhas(const QStringList& linhas)
 {
+    soltarBytes();
     linhas_.append(linhas);
 }
 
 QStringList DocumentoTXT::linhasDoTipo(const QString& prefixo) const
 {
     QStringList resultado;
-    for (const QString& linha : linhas_)
+    for (const QString& linha : getLinhas())
         if (linha.startsWith(prefixo, Qt::CaseSensitive))
             resultado.append(linha);
     return resultado;
@@ -78,6 +140,7 @@ ListaRegistrosTXT DocumentoTXT::registrosDoTipo(const QString& prefixo) const
 
 void DocumentoTXT::normalizar()
 {
+    soltarBytes();
     for (QString& linha : linhas_)
         linha = Formatador::normalizaTexto(linha);
 }

@@ -2,11 +2,18 @@
 
 #include "TRegistroTXT.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The lines of one fixed-width text file (Windows-1252, CR LF). Lines are
-// parsed into records only when a record type is asked for.
+// parsed into records only when a record type is asked for. A file read from
+// disk keeps its bytes, and its lines become texts only when they are asked
+// for: a delivery file runs to tens of megabytes, and its checks work on the
+// bytes.
 class DocumentoTXT {
 public:
     DocumentoTXT(int familia, const QString& caminho);
@@ -19,17 +26,43 @@ public:
     // Keeps the previous file beside it with the extension ".BAK".
     void gravar() const;
     void adicionarLinhas(const QStringList& linhas);
-    void substituirLinha(qsizetype indice, const QString& linha) { linhas_[indice] = linha; }
+    void substituirLinha(qsizetype indice, const QString& linha);
     QStringList linhasDoTipo(const QString& prefixo) const;
     ListaRegistrosTXT registrosDoTipo(const QString& prefixo) const;
     void normalizar();
 
-    const QStringList& getLinhas() const { return linhas_; }
+    const QStringList& getLinhas() const;
+    qsizetype quantidadeLinhas() const;
+    QString linha(qsizetype indice) const;
+    // True while the lines are the file's as read: bytesLinha gives them.
+    bool temBytes() const { return comBytes_; }
+    // The code-page bytes of a line as read, without its line end.
+    QByteArrayView bytesLinha(qsizetype indice) const;
+    // The lines become texts and the bytes read are let go, as before the
+    // lines change.
+    void soltarBytes();
     int getFamilia() const { return familia_; }
     const QString& getCaminho() const { return caminho_; }
 
+protected:
+    // Called when the lines no longer are the bytes read, or new bytes were read.
+    virtual void linhasMudaram() {}
+
 private:
-    QStringList linhas_;
+    // Where a line lies in the bytes read.
+    struct Trecho {
+        qsizetype inicio;
+        qsizetype tamanho;
+    };
+
+    // The lines as texts, from the bytes when they were not made yet.
+    void decodificar() const;
+
+    QByteArray bytes_;
+    std::vector<Trecho> trechos_;
+    mutable QStringList linhas_;
+    bool comBytes_ = false;
+    mutable bool decodificadas_ = true;
     int familia_;
     QString caminho_;
 };

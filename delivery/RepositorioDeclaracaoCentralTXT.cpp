@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <unordered_map>
 
 namespace {
 
@@ -33,19 +32,6 @@ public:
 private:
     IFachadaVAXO& fachada_;
 };
-
-bool tipoVariacaoCambial(const QString& tipo)
-{
-    return tipo.size() == 2 && tipo.at(0) == u'7' && tipo.at(1) >= u'0' && tipo.at(1) <= u'8';
-}
-
-// The records 70 to 78 carry their control as an ordinary field: the line's
-// last ten characters against the control of the rest.
-void verificarLinhaVariacaoCambial(const QString& linha)
-{
-    if (!DocumentoAjusteTXT::controleDaLinhaConfere(linha))
-        throw EInvalido(QStringLiteral("Número de controle inválido no registro ") + linha.left(2));
-}
 
 } // namespace
 
@@ -186,28 +172,19 @@ void RepositorioDeclaracaoCentralTXT::validarRecibo(const IdDeclaracao& id)
     documento_->verificarRecibo(id);
 }
 
-QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::verificarRegistros()
+void RepositorioDeclaracaoCentralTXT::verificarRegistros()
 {
     garantirLido();
+    documento_->verificarRegistros();
+}
+
+QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::linhasPorTipo()
+{
     QHash<QString, QStringList> linhasPorTipo;
-    // One record of each type read line after line: reading a line sets
-    // every field of its record.
-    std::unordered_map<QString, std::unique_ptr<TRegistroVAXOTXT>> registros;
     const QStringList& linhas = documento_->getLinhas();
     for (qsizetype i = 1; i < linhas.size(); ++i) {
-        const QString& linha = linhas.at(i);
-        const QString tipo = linha.left(2);
-        if (tipoVariacaoCambial(tipo)) {
-            TRegistroVCTXT registro(tipo);
-            registro.setLinha(linha);
-            verificarLinhaVariacaoCambial(linha);
-        } else {
-            std::unique_ptr<TRegistroVAXOTXT>& registro = registros[tipo];
-            if (!registro)
-                registro = std::make_unique<TRegistroVAXOTXT>(documento_->getFamilia(), tipo);
-            DocumentoAjusteTXT::lerRegistro(*registro, linha);
-        }
-        linhasPorTipo[tipo].append(linha);
+        const QString tipo = linhas.at(i).left(2);
+        linhasPorTipo[tipo].append(linhas.at(i));
         if (tipo == kTipoTrailer)
             break;
     }
@@ -219,13 +196,16 @@ void RepositorioDeclaracaoCentralTXT::recuperar(const IdDeclaracao& id)
     garantirLido();
     documento_->verificarHeader(id, true);
     // Before the declaration is touched: a damaged file changes nothing.
-    const QHash<QString, QStringList> linhasPorTipo = verificarRegistros();
+    verificarRegistros();
+    const QHash<QString, QStringList> linhasPorTipo = this->linhasPorTipo();
+    // From here on the lines are read as texts.
+    documento_->soltarBytes();
 
     const int familia = documento_->getFamilia();
     DocumentoAjusteTXT* documento = documento_.get();
     const FabricaDeclaracaoCentralTXT::FonteRegistros fonte = [&linhasPorTipo, documento, familia](const QString& tipo) {
         const QStringList linhasDoTipo = linhasPorTipo.value(tipo);
-        if (!tipoVariacaoCambial(tipo))
+        if (!DocumentoAjusteTXT::tipoVariacaoCambial(tipo))
             return documento->lerRegistros(linhasDoTipo, familia, tipo);
         ListaRegistrosTXT registros;
         for (const QString& linha : linhasDoTipo) {

@@ -34,9 +34,9 @@ public:
     void validarArquivo();
     void validarRecibo(const IdDeclaracao& id);
     // Every line after the header up to the trailer parsed by its type's
-    // layout, with its control checked; the lines by type. The receipt part
-    // after the trailer does not belong to the declaration.
-    QHash<QString, QStringList> verificarRegistros();
+    // layout, with its control checked. The receipt part after the trailer
+    // does not belong to the declaration.
+    void verificarRegistros();
     // Every line is parsed and its control checked before the first ficha
     // of the declaration is touched.
     void recuperar(const IdDeclaracao& id);
@@ -59,6 +59,8 @@ private:
     // the trailer, as the delivery file and the backup copy share them.
     void montarDocumento(Declaracao& declaracao);
     std::unique_ptr<TRegistroVAXOTXT> primeiroRegistro(const QString& tipo);
+    // The declaration's lines after the header up to the trailer, by type.
+    QHash<QString, QStringList> linhasPorTipo();
     IdDeclaracaoPtr identidadeDoHeader(bool anterior);
 
     IFachadaVAXO& fachada_;

@@ -60,12 +60,22 @@ void TRegistroVAXOTXT::definirLeiaute(int familia, const QString& tipo)
         campo(QStringLiteral("NR_REG")).setTexto(tipo);
 }
 
-void TRegistroVAXOTXT::calcularControle()
+QString TRegistroVAXOTXT::calcularControle()
 {
     // crcTexto normalises the text itself; normalising leaves the length alone.
-    const QString linha = getLinha();
-    campo(QStringLiteral("NR_CONTROLE"))
-        .setTexto(HashAdaptor::crcTexto(QStringView(linha).left(getTamanho() - kTamanhoControle)));
+    QString linha = getLinha();
+    const QString controle = HashAdaptor::crcTexto(QStringView(linha).left(getTamanho() - kTamanhoControle));
+    TCampoTXT& campoControle = campo(QStringLiteral("NR_CONTROLE"));
+    campoControle.setTexto(controle);
+    // Ten digits fill a control in the line's last ten columns as they are:
+    // the line is not made a second time for them.
+    const TCampoReg& ultimo = *getCampos().back();
+    if (&ultimo.getCampo() == &campoControle && ultimo.getInicio() == getTamanho() - kTamanhoControle
+        && campoControle.getTamanho() == kTamanhoControle)
+        linha.replace(getTamanho() - kTamanhoControle, kTamanhoControle, controle);
+    else
+        linha = getLinha();
+    return linha;
 }
 
 QString TRegistroVAXOTXT::calcularControleComPrefixo(const QString& prefixo) const

@@ -16,8 +16,8 @@ public:
     int getFamilia() const { return familia_; }
 
     // NR_CONTROLE := the control of the normalised line without its last ten
-    // characters.
-    void calcularControle();
+    // characters. Gives the line it makes, control included.
+    QString calcularControle();
     // The control of the prefix followed by the normalised line without its
     // last ten characters; the record is not changed.
     QString calcularControleComPrefixo(const QString& prefixo) const;

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -100,6 +101,25 @@ inline QString cpfDoHeader(const std::uint8_t* dados, std::size_t tamanho)
     return QStringLiteral("11144477735");
 }
 
+// The line controls, the records and the hash of a declaration file, each as
+// its message or its result.
+inline QString desfechoDasVerificacoes(const DocumentoAjusteTXT& documento)
+{
+    QString desfecho;
+    try {
+        documento.verificarLinhas();
+    } catch (const Excecao& e) {
+        desfecho += e.mensagem();
+    }
+    desfecho += u'|';
+    try {
+        documento.verificarRegistros();
+    } catch (const Excecao& e) {
+        desfecho += e.mensagem();
+    }
+    return desfecho + u'|' + documento.calcularHash();
+}
+
 // The restore of a backup copy or delivery file: identity, line and header
 // checks, every record parsed, the declaration filled.
 inline void declaracao(const std::uint8_t* dados, std::size_t tamanho)
@@ -112,6 +132,12 @@ inline void declaracao(const std::uint8_t* dados, std::size_t tamanho)
             documento.verificarLinhas();
         } catch (const Excecao&) {
         }
+        // The checks on the bytes read say what the same checks say of the
+        // lines held as text; a difference is a fault.
+        DocumentoAjusteTXT emTexto(LeiautesTXT::kFamiliaDeclaracao, caminho);
+        emTexto.adicionarLinhas(documento.getLinhas());
+        if (desfechoDasVerificacoes(documento) != desfechoDasVerificacoes(emTexto))
+            std::abort();
         // Every line as a record of its own type, as the validation reads them.
         for (const QString& linha : documento.getLinhas()) {
             try {

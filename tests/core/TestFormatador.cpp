@@ -1,3 +1,4 @@
+#include "core/Cp1252.h"
 #include "core/Formatador.h"
 #include "core/Formatos.h"
 
@@ -21,6 +22,7 @@ private slots:
     void cleaned_amounts_keep_digits_and_comma();
     void delivery_text_is_plain_upper_case_data();
     void delivery_text_is_plain_upper_case();
+    void every_code_page_byte_normalises_as_its_character();
     void dates_parse_day_month_year();
 };
 
@@ -101,6 +103,31 @@ void TestFormatador::delivery_text_is_plain_upper_case()
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
     QCOMPARE(Formatador::normalizaTexto(texto), esperado);
+}
+
+// A file's bytes are normalised without becoming text first; each of the 256
+// must come out as its character does, and be taken as normalised already
+// exactly when it is its own result.
+void TestFormatador::every_code_page_byte_normalises_as_its_character()
+{
+    QStringList divergentes;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const QByteArrayView bytes(&byte, 1);
+        char doByte = 0;
+        char doTexto = 0;
+        Formatador::normalizaCodigos(bytes, &doByte);
+        Formatador::normalizaBytes(Cp1252::decodificar(bytes), &doTexto);
+        if (doByte != doTexto || Formatador::jaNormalizado(bytes) != (doByte == byte))
+            divergentes << QString::number(b);
+    }
+    QCOMPARE(divergentes.join(u' '), QString());
+    // Whole runs, as a line is checked, with the odd byte at either end.
+    const QByteArray normal("JOSE DA SILVA 0123456789 RUA A-B/C_D(1)!#$%&");
+    QVERIFY(Formatador::jaNormalizado(normal));
+    QVERIFY(!Formatador::jaNormalizado(normal + 'a'));
+    QVERIFY(!Formatador::jaNormalizado('=' + normal));
+    QVERIFY(!Formatador::jaNormalizado(normal.left(20) + '\xC9' + normal.mid(20)));
 }
 
 void TestFormatador::dates_parse_day_month_year()

@@ -1,6 +1,7 @@
 #include "RegistroExemploTXT.h"
 #include "RegistroTestes.h"
 
+#include "core/Cp1252.h"
 #include "core/EInvalido.h"
 #include "delivery/DocumentoTXT.h"
 
@@ -98,14 +99,41 @@ private slots:
         }
     }
 
-    void leitura_aceita_fim_de_linha_so_com_lf()
+    void linhas_lidas_seguem_os_fins_de_linha_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("CR LF") << QByteArray("T2A\r\nT2B\r\n") << QStringList({"T2A", "T2B"});
+        QTest::newRow("LF alone, code-page byte")
+            << QByteArray("T2ANA MARIA \nT2\xC7" "AO      \n") << QStringList({"T2ANA MARIA ", "T2ÇAO      "});
+        QTest::newRow("no end after the last line") << QByteArray("T2A\r\nT2B") << QStringList({"T2A", "T2B"});
+        QTest::newRow("a last CR without LF") << QByteArray("T2A\r") << QStringList({"T2A"});
+        QTest::newRow("one CR dropped of two") << QByteArray("T2A\r\r\n") << QStringList({"T2A\r"});
+        QTest::newRow("empty lines kept") << QByteArray("\r\nT2A\n\nT2B\n") << QStringList({"", "T2A", "", "T2B"});
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+    }
+
+    // Lines are read from the bytes when asked for, one at a time or all
+    // together; a line added later makes them texts for good.
+    void linhas_lidas_seguem_os_fins_de_linha()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, linhas);
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("A.DEC"));
-        escrever(caminho, "T2ANA MARIA \nT2\xC7" "AO      \n");
+        escrever(caminho, bytes);
         DocumentoExemploTXT documento(1, caminho);
         documento.ler();
-        QCOMPARE(documento.getLinhas(), QStringList({QStringLiteral("T2ANA MARIA "), QStringLiteral("T2ÇAO      ")}));
+        QVERIFY(documento.temBytes());
+        QCOMPARE(documento.quantidadeLinhas(), linhas.size());
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            QCOMPARE(documento.linha(i), linhas.at(i));
+            QCOMPARE(Cp1252::decodificar(documento.bytesLinha(i)), linhas.at(i));
+        }
+        QCOMPARE(documento.getLinhas(), linhas);
+        documento.adicionarLinhas({QStringLiteral("T2FIM")});
+        QVERIFY(!documento.temBytes());
+        QCOMPARE(documento.getLinhas(), linhas + QStringList({"T2FIM"}));
     }
 
     void linhas_e_registros_de_um_tipo()

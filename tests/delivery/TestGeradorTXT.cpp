@@ -7,8 +7,10 @@
 #include "core/GravacaoSegura.h"
 #include "delivery/DocumentoAjusteTXT.h"
 #include "delivery/GeradorTXT.h"
+#include "delivery/HashAdaptor.h"
 #include "delivery/LeiautesTXT.h"
 #include "delivery/RepositorioDeclaracaoCentralTXT.h"
+#include "delivery/TRegistroVCTXT.h"
 #include "model/Bem.h"
 #include "model/ColecaoBens.h"
 #include "model/ColecaoRendimentosPF.h"
@@ -27,8 +29,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -82,6 +87,45 @@ QString campo(const QStringList& linhas, const QString& tipo, const QString& nom
         }
     }
     return QStringLiteral("<sem registro %1>").arg(tipo);
+}
+
+// What the checks of a declaration file say: the lines' controls, the
+// records and the hash, each as its message or its result.
+QString desfecho(const DocumentoAjusteTXT& documento)
+{
+    const auto mensagem = [](const std::function<void()>& verificacao, const char* aprovado) {
+        try {
+            verificacao();
+        } catch (const Excecao& e) {
+            return e.mensagem();
+        }
+        return QString::fromLatin1(aprovado);
+    };
+    return mensagem([&] { documento.verificarLinhas(); }, "linhas ok") + QStringLiteral(" | ")
+        + mensagem([&] { documento.verificarRegistros(); }, "registros ok") + QStringLiteral(" | ")
+        + documento.calcularHash();
+}
+
+// A line's control worked out again over what comes before it.
+QString comControle(const QString& linha)
+{
+    const QString dados = linha.left(linha.size() - 10);
+    return dados + HashAdaptor::crcTexto(dados);
+}
+
+// The columns where each field of the line's record starts and ends.
+QList<int> bordasDosCampos(const QString& linha)
+{
+    const QString tipo = linha.left(2);
+    std::unique_ptr<TRegistroTXT> registro;
+    if (DocumentoAjusteTXT::tipoVariacaoCambial(tipo))
+        registro = std::make_unique<TRegistroVCTXT>(tipo);
+    else
+        registro = std::make_unique<TRegistroVAXOTXT>(LeiautesTXT::kFamiliaDeclaracao, tipo);
+    QList<int> bordas;
+    for (const auto& campo : registro->getCampos())
+        bordas << campo->getInicio() << campo->getFim();
+    return bordas;
 }
 
 IdDeclaracao novaIdentidade(const QString& cpf, bool completa, const QString& nome)
@@ -289,6 +333,8 @@ private slots:
     void the_header_control_follows_the_file_name_data();
     void the_header_control_follows_the_file_name();
     void the_backup_copy_keeps_accents_and_passes_the_checks();
+    void a_file_read_from_disk_is_checked_as_its_lines_held_as_text_data();
+    void a_file_read_from_disk_is_checked_as_its_lines_held_as_text();
     void overwriting_keeps_the_previous_file_as_bak();
     void an_existing_backup_copy_is_replaced_only_when_confirmed();
     void folder_and_cpf_are_checked_before_anything_is_written_data();
@@ -556,6 +602,80 @@ void TestGeradorTXT::the_backup_copy_keeps_accents_and_passes_the_checks()
     documento.verificarHeader(*identidade(kCompleta), true);
     for (const QString& linha : l.mid(1))
         QCOMPARE(documento.lerRegistros({linha}, LeiautesTXT::kFamiliaDeclaracao, linha.left(2)).size(), std::size_t(1));
+}
+
+void TestGeradorTXT::a_file_read_from_disk_is_checked_as_its_lines_held_as_text_data()
+{
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("extensao");
+    QTest::newRow("delivery file") << kCompleta << QStringLiteral("DEC");
+    QTest::newRow("delivery file with every special demonstrative") << kDemonstrativos << QStringLiteral("DEC");
+    QTest::newRow("backup copy, accents kept") << kCompleta << QStringLiteral("DBK");
+}
+
+// A file read from disk is checked on its bytes, lines held as text on their
+// characters: both must say the same of every line. The first line of each
+// type is changed at the edges of its fields, its control made to match, so
+// that the change reaches the records' checks.
+void TestGeradorTXT::a_file_read_from_disk_is_checked_as_its_lines_held_as_text()
+{
+    QFETCH(QString, cpf);
+    QFETCH(QString, extensao);
+    const QString pasta = pasta_->filePath(QStringLiteral("bytes-") + cpf + extensao);
+    QDir(pasta).removeRecursively();
+    QString arquivo = gerar(cpf, pasta);
+    if (extensao == u"DBK") {
+        GeradorTXT(*fachada_).gerarCopia(*identidade(cpf), pasta);
+        arquivo = pasta + QStringLiteral("/") + cpf + QStringLiteral("-VAXO-2003-2002-ORIGI.DBK");
+    }
+    const QStringList original = linhas(arquivo);
+    const QString alterado = pasta + QStringLiteral("/alterado.DEC");
+    const auto conferir = [&](const QStringList& l) {
+        // A new file each time: rewriting one in place makes the file system
+        // write it out on every close.
+        QFile::remove(alterado);
+        escrever(alterado, l);
+        DocumentoAjusteTXT doDisco(LeiautesTXT::kFamiliaDeclaracao, alterado);
+        doDisco.ler();
+        DocumentoAjusteTXT emTexto(LeiautesTXT::kFamiliaDeclaracao, alterado);
+        emTexto.adicionarLinhas(l);
+        return std::pair(desfecho(doDisco), desfecho(emTexto));
+    };
+
+    // The whole file first, as written.
+    const auto [inteiroDoDisco, inteiroEmTexto] = conferir(original);
+    QCOMPARE(inteiroDoDisco, inteiroEmTexto);
+    QVERIFY2(inteiroDoDisco.startsWith(QStringLiteral("linhas ok | registros ok")), qPrintable(inteiroDoDisco));
+
+    const QString trocas = QStringLiteral(" 0Aa-,\tSNÉ") + QChar(0xA0);
+    QStringList divergencias;
+    QSet<QString> vistos;
+    int aprovadas = 0;
+    int recusadas = 0;
+    for (const QString& linha : original.mid(1)) {
+        const QString tipo = linha.left(2);
+        if (vistos.contains(tipo) || tipo == u"T9")
+            continue;
+        vistos.insert(tipo);
+        QStringList casos{linha.left(linha.size() - 10) + QStringLiteral("0000000000"), comControle(linha.chopped(1)),
+                          comControle(linha + u' ')};
+        for (const int coluna : bordasDosCampos(linha)) {
+            for (const QChar troca : trocas) {
+                QString mudada = linha;
+                mudada[coluna] = troca;
+                casos << comControle(mudada);
+            }
+        }
+        for (const QString& caso : casos) {
+            const auto [doDisco, emTexto] = conferir({original.first(), caso});
+            if (doDisco != emTexto)
+                divergencias << caso + QStringLiteral("\n  disco: ") + doDisco + QStringLiteral("\n  texto: ") + emTexto;
+            (doDisco.contains(QStringLiteral("registros ok")) ? aprovadas : recusadas)++;
+        }
+    }
+    QCOMPARE(divergencias.join(u'\n'), QString());
+    // The changes must have reached both outcomes.
+    QVERIFY(aprovadas > 0 && recusadas > 0);
 }
 
 void TestGeradorTXT::overwriting_keeps_the_previous_file_as_bak()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TRegistroTXT.h"
+
+#include <QByteArrayView>
+
+#include <vector>
+
+// A record type's fields as columns of bytes, to clear a line of a file read
+// from disk without reading it into a record. A line is cleared when it is
+// exactly what its record would write back after reading it: every field
+// reads without error, and the record's control covers the line as it
+// stands. Anything else is left to the record, which gives the message.
+class LeiauteBytesTXT {
+public:
+    explicit LeiauteBytesTXT(const TRegistroTXT& registro);
+
+    bool liberaLinha(QByteArrayView linha) const;
+
+private:
+    struct Coluna {
+        int inicio;
+        int tamanho;
+        char letra;
+    };
+
+    std::vector<Coluna> colunas_;
+    int tamanho_ = 0;
+    // False when the control field is not the line's last ten columns: the
+    // line's own control would then not be the record's.
+    bool controleNoFim_ = false;
+};
