@@ -1,6 +1,7 @@
 #include "FabricaGanhoCapital.h"
 
 #include "CamposLidos.h"
+#include "IndiceRegistrosTXT.h"
 #include "LeiautesTXT.h"
 #include "OrdenacaoRegistrosTXT.h"
 #include "RegistroPreenchido.h"
@@ -192,23 +193,14 @@ Chave chave(const TRegistroTXT& registro)
 
 // Items of one record type in file order, with the item's number and nature.
 struct Lidos {
-    QList<const TRegistroTXT*> doTipo(const QString& tipo) const
-    {
-        QList<const TRegistroTXT*> lista;
-        for (const auto& registro : *registros)
-            if (registro->getTipo() == tipo)
-                lista.append(registro.get());
-        return lista;
-    }
+    const IndiceRegistrosTXT::Registros& doTipo(const QString& tipo) const { return indice.doTipo(tipo); }
 
     // Those of the type with that item number and, for "63" and "66", that
     // nature.
     QList<const TRegistroTXT*> doItem(const QString& tipo, int item, int natureza = 0) const
     {
         QList<const TRegistroTXT*> lista;
-        for (const TRegistroTXT* registro : doTipo(tipo)) {
-            if (campo(*registro, "NR_ITEM").getInteiro() != item)
-                continue;
+        for (const TRegistroTXT* registro : indice.comNumero(tipo, "NR_ITEM", item)) {
             if (natureza != 0 && campo(*registro, "CD_NATUR").getInteiro() != natureza)
                 continue;
             lista.append(registro);
@@ -216,7 +208,7 @@ struct Lidos {
         return lista;
     }
 
-    const ListaRegistrosTXT* registros;
+    IndiceRegistrosTXT indice;
 };
 
 // The sale data of every matching "63" in file order: the last one wins.
@@ -373,7 +365,7 @@ ListaRegistrosTXT FabricaGanhoCapital::criarRegistros(CadastroGanhosCapital& cad
 void FabricaGanhoCapital::recuperar(CadastroGanhosCapital& cadastro, const IdDeclaracao& id,
                                     const ListaRegistrosTXT& registros)
 {
-    const Lidos lidos{&registros};
+    const Lidos lidos{IndiceRegistrosTXT(registros)};
 
     TransportesGanhoCapital transportes;
     const QList<const TRegistroTXT*> totais = lidos.doTipo(QStringLiteral("67"));

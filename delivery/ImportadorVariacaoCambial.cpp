@@ -2,6 +2,7 @@
 
 #include "CamposLidos.h"
 #include "HashAdaptor.h"
+#include "IndiceRegistrosTXT.h"
 #include "TRegistroVCTXT.h"
 
 #include "core/EInvalido.h"
@@ -33,29 +34,27 @@ QString doisDigitos(int numero)
 
 class Registros {
 public:
-    explicit Registros(const ListaRegistrosTXT& registros) : registros_(registros) {}
+    explicit Registros(const ListaRegistrosTXT& registros) : indice_(registros) {}
 
-    QList<const TRegistroTXT*> doTipo(const QString& tipo) const
+    const IndiceRegistrosTXT::Registros& doTipo(const QString& tipo) const { return indice_.doTipo(tipo); }
+
+    const IndiceRegistrosTXT::Registros& doItem(const QString& tipo, int item) const
     {
-        QList<const TRegistroTXT*> lista;
-        for (const auto& registro : registros_)
-            if (registro->getTipo() == tipo)
-                lista.append(registro.get());
-        return lista;
+        return indice_.comNumero(tipo, "NR_ITEM", item);
     }
 
     // Those of the type with that item number and origin.
     QList<const TRegistroTXT*> doItem(const QString& tipo, int origem, int item) const
     {
         QList<const TRegistroTXT*> lista;
-        for (const TRegistroTXT* r : doTipo(tipo))
-            if (inteiro(*r, "CD_ORIGEM") == origem && inteiro(*r, "NR_ITEM") == item)
+        for (const TRegistroTXT* r : doItem(tipo, item))
+            if (inteiro(*r, "CD_ORIGEM") == origem)
                 lista.append(r);
         return lista;
     }
 
 private:
-    const ListaRegistrosTXT& registros_;
+    IndiceRegistrosTXT indice_;
 };
 
 // Every "70" of the item writes into one identification: the last one wins.
@@ -216,9 +215,7 @@ Conteudo montar(const Registros& registros)
             lerApuracaoEstrangeira(registros, *a, kOrigemMista, item.getApuracaoEstrangeira());
         item.setIdentificacaoVC(lerIdentificacao(registros, kOrigemMista, numero));
         QList<ImpostoConsolidadoMistoVC> impostos;
-        for (const TRegistroTXT* c : registros.doTipo(QStringLiteral("75"))) {
-            if (inteiro(*c, "NR_ITEM") != numero)
-                continue;
+        for (const TRegistroTXT* c : registros.doItem(QStringLiteral("75"), numero)) {
             ImpostoConsolidadoMistoVC imposto;
             imposto.setData(data(*c, "DT_DATA"));
             imposto.setImposto1(decimal(*c, "VR_IMP_DEVIDO_1"));

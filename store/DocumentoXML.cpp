@@ -4,6 +4,8 @@
 
 #include "core/Excecao.h"
 
+#include <QXmlStreamReader>
+
 QDomElement DocumentoXML::filho(const QDomElement& pai, const QString& nome)
 {
     for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -92,4 +94,12 @@ QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns
         + QByteArrayLiteral("</r>");
     carregar(apartado, envolto, nome);
     return documento.importNode(apartado.documentElement().firstChildElement(), true).toElement();
+}
+
+bool DocumentoXML::bemFormado(const QByteArray& bytes)
+{
+    QXmlStreamReader leitor(bytes);
+    while (!leitor.atEnd())
+        leitor.readNext();
+    return !leitor.hasError();
 }

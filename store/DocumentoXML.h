@@ -37,6 +37,9 @@ public:
     // Loads the bytes into the document; ERepositorioXMLError with
     // mensagemCorrompido, naming the file as nome, when they do not load.
     static void carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome);
+    // True when the bytes are one well-formed document, namespaces
+    // included, as carregar would take them; no tree is built.
+    static bool bemFormado(const QByteArray& bytes);
     // What the store says of a file that does not load.
     static QString mensagemCorrompido(const QString& nome, int linha, int coluna);
 };

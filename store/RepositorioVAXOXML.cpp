@@ -594,22 +594,31 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
         // The DEC file last: it holds the identity the register is rebuilt from.
         {origem + QStringLiteral("DEC") + identificador + QStringLiteral(".xml"), caminhoDec(identificador), {}},
     };
-    // Every document is read and checked before anything here is touched.
+    // Every document is read and checked before anything here is touched:
+    // well formed, which needs no tree of a document tens of megabytes long.
+    const auto corrompido = [](const Copia& copia) {
+        return ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido.").arg(copia.de));
+    };
     for (Copia& copia : copias) {
         QFile arquivo(copia.de);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw ERepositorioXMLError(kNaoEncontrado);
         copia.bytes = arquivo.readAll();
-        QDomDocument documento;
-        if (arquivo.error() != QFileDevice::NoError || !documento.setContent(copia.bytes, true))
-            throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido.").arg(copia.de));
+        if (arquivo.error() != QFileDevice::NoError || !DocumentoXML::bemFormado(copia.bytes))
+            throw corrompido(copia);
     }
-    QDomDocument dec;
-    dec.setContent(copias.last().bytes, true);
-    const IdDeclaracaoPtr id =
-        FabricaIdDeclaracao::ler(DocumentoXML::filho(dec.documentElement(), QStringLiteral("IdDeclaracao")));
+    // The identity alone is read out of the DEC document.
+    IdDeclaracaoPtr id;
+    try {
+        DocumentoFichasXML dec(kNamespace);
+        dec.carregar(copias.last().bytes, copias.last().de);
+        if (dec.tem(QStringLiteral("IdDeclaracao")))
+            dec.ler(QStringLiteral("IdDeclaracao"), QString(), [&id](const QDomElement& e) { id = FabricaIdDeclaracao::ler(e); });
+    } catch (const ERepositorioXMLError&) {
+        throw corrompido(copias.last());
+    }
     if (!id || id->getIdDeclaracao() != identificador)
-        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 está corrompido.").arg(copias.last().de));
+        throw corrompido(copias.last());
 
     // What is open is written before its documents may be replaced under it.
     salvarAbertos();

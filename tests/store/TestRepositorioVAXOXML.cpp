@@ -36,6 +36,8 @@ private slots:
     void damage_inside_one_ficha_is_kept_and_leaves_the_others_usable();
     void existence_needs_all_three_documents();
     void deleting_removes_files_folder_and_entry();
+    void a_declaration_is_adopted_from_another_store_only_whole_data();
+    void a_declaration_is_adopted_from_another_store_only_whole();
 
 private:
     static IdDeclaracao identidade(const QString& cpf, bool completa = true, const QString& nome = QStringLiteral("ANA SOUZA"));
@@ -421,6 +423,64 @@ void TestRepositorioVAXOXML::deleting_removes_files_folder_and_entry()
     QVERIFY(!QDir(pasta() + QStringLiteral("11144477735")).exists());
     QVERIFY(registrados(repositorio).isEmpty());
     QVERIFY(!repositorio.getIdDeclaracaoAtual());
+}
+
+void TestRepositorioVAXOXML::a_declaration_is_adopted_from_another_store_only_whole_data()
+{
+    QTest::addColumn<QString>("prefixo");
+    QTest::addColumn<QByteArray>("de");
+    QTest::addColumn<QByteArray>("para");
+    QTest::addColumn<bool>("adotada");
+    QTest::newRow("whole") << "DEC" << QByteArray() << QByteArray() << true;
+    QTest::newRow("GC cut short") << "GC" << QByteArray("/>") << QByteArray(">") << false;
+    QTest::newRow("VC with a prefix never declared") << "VC" << QByteArray("<VariacaoCambial") << QByteArray("<x:VariacaoCambial") << false;
+    QTest::newRow("DEC with a bad character") << "DEC" << QByteArray("<IdDeclaracao") << QByteArray("<IdDeclaracao \x01") << false;
+    QTest::newRow("DEC without its identity") << "DEC" << QByteArray("<IdDeclaracao") << QByteArray("<OutraIdentidade") << false;
+    QTest::newRow("DEC of another CPF") << "DEC" << QByteArray("IDDeclaracao=\"11144477735\"") << QByteArray("IDDeclaracao=\"12345678909\"") << false;
+}
+
+// A restore fills a scratch store and adopts the declaration from it: every
+// document is checked before any file here is replaced, and a damaged one
+// changes nothing.
+void TestRepositorioVAXOXML::a_declaration_is_adopted_from_another_store_only_whole()
+{
+    QFETCH(QString, prefixo);
+    QFETCH(QByteArray, de);
+    QFETCH(QByteArray, para);
+    QFETCH(bool, adotada);
+    const QString cpf = QStringLiteral("11144477735");
+    const IdDeclaracao id = identidade(cpf, true, QStringLiteral("ANA SOUZA"));
+    {
+        RepositorioVAXOXML repositorio(pasta());
+        repositorio.recuperarDeclaracao(id);
+        repositorio.salvarDeclaracao(id);
+    }
+    const QString dec = pasta() + cpf + QStringLiteral("/DEC") + cpf + QStringLiteral(".xml");
+    const QByteArray antes = ler(dec);
+
+    QTemporaryDir outro;
+    {
+        RepositorioVAXOXML origem(outro.path());
+        origem.recuperarDeclaracao(identidade(cpf, false, QStringLiteral("ANA ADOTADA")));
+        origem.salvarDeclaracao(identidade(cpf, false, QStringLiteral("ANA ADOTADA")));
+    }
+    const QString alterado = outro.path() + u'/' + cpf + u'/' + prefixo + cpf + QStringLiteral(".xml");
+    QByteArray bytes = ler(alterado);
+    QVERIFY(de.isEmpty() || bytes.contains(de));
+    escrever(alterado, bytes.replace(de, para));
+
+    RepositorioVAXOXML repositorio(pasta());
+    try {
+        repositorio.adotarDeclaracao(outro.path(), cpf);
+        QVERIFY(adotada);
+        QCOMPARE(repositorio.obterIdDeclaracao(cpf)->getNome(), QStringLiteral("ANA ADOTADA"));
+        QVERIFY(!repositorio.obterIdDeclaracao(cpf)->isCompleta());
+    } catch (const ERepositorioXMLError& e) {
+        QVERIFY2(!adotada, qPrintable(e.mensagem()));
+        QCOMPARE(e.mensagem(), QStringLiteral("Repositório XML - Erro Fatal, %1 está corrompido.").arg(alterado));
+        QCOMPARE(ler(dec), antes);
+        QCOMPARE(repositorio.obterIdDeclaracao(cpf)->getNome(), QStringLiteral("ANA SOUZA"));
+    }
 }
 
 VAXO_REGISTRAR_TESTE(TestRepositorioVAXOXML)
