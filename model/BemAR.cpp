@@ -51,7 +51,7 @@ void BemAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) co
         });
     }
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, ficha, [this] {
-        if (discriminacao_.trimmed().isEmpty())
+        if (QStringView(discriminacao_).trimmed().isEmpty())
             throw EErroVaxo(QStringLiteral("Preencha o campo de discriminação com descrição, data e valor de "
                                            "aquisição e de venda, quando for o caso."));
     });

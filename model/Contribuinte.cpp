@@ -107,7 +107,7 @@ void Contribuinte::verificarPendencias(ListaPendencias& lista) const
     });
 
     const QString& cpfConjuge = conjuge_.getCPF();
-    if (!cpfConjuge.trimmed().isEmpty())
+    if (!QStringView(cpfConjuge).trimmed().isEmpty())
         Pendencia::verificar(lista, 0, kCampoCPFConjuge, kFicha, [&] { validarCPFConjuge(cpfConjuge); });
 
     endereco_.verificarPendencias(lista);

@@ -53,7 +53,7 @@ void Declaracao::verificarRetificadora(Flag flag)
 
 void Declaracao::verificarNumeroRecibo(const QString& numero)
 {
-    if (numero.trimmed().isEmpty())
+    if (QStringView(numero).trimmed().isEmpty())
         throw EAvisoVaxo(QStringLiteral("Nº do recibo da declaração anterior é obrigatório"));
     try {
         ClasseNumeroRecibo::validarNumeroRecibo(numero);

@@ -30,7 +30,7 @@ void Dependente::verificarPendencias(ListaPendencias& lista, int numero) const
     // nothing the user does not already see.
     if (!isVazio()) {
         Pendencia::comoErro(lista, numero, kCampoNome, kFicha, [this] {
-            if (nome_.trimmed().isEmpty())
+            if (QStringView(nome_).trimmed().isEmpty())
                 throw EErroVaxo(QStringLiteral("Falta nome do dependente"));
             Validador::validarNome(nome_);
         });
@@ -39,7 +39,7 @@ void Dependente::verificarPendencias(ListaPendencias& lista, int numero) const
     Pendencia::comoErro(lista, numero, kCampoDataNascimento, kFicha, [this] {
         if (Validador::dataPreenchida(dataNascimento_))
             Validador::validarData(Formatos::data(dataNascimento_));
-        else if (!nome_.trimmed().isEmpty() || !codigo_.trimmed().isEmpty())
+        else if (!QStringView(nome_).trimmed().isEmpty() || !QStringView(codigo_).trimmed().isEmpty())
             throw EErroVaxo(QStringLiteral("Data deve ser informada"));
     });
 }

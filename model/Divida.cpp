@@ -16,7 +16,7 @@ void Divida::validarCodigo(const QString& codigo)
 
 void Divida::validarDiscriminacao(const QString& discriminacao)
 {
-    if (discriminacao.trimmed().isEmpty())
+    if (QStringView(discriminacao).trimmed().isEmpty())
         throw EErroVaxo(QStringLiteral(
             "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida"));
 }
@@ -27,7 +27,7 @@ void Divida::verificarPendencias(ListaPendencias& lista, int numero) const
 
     // The check has a shorter text of its own than the form's.
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, kFicha, [this] {
-        if (discriminacao_.trimmed().isEmpty())
+        if (QStringView(discriminacao_).trimmed().isEmpty())
             throw EErroVaxo(QStringLiteral("Discriminação da dívida não pode ser omitida"));
     });
 

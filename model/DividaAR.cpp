@@ -6,7 +6,7 @@ void DividaAR::verificarPendencias(ListaPendencias& lista, int numero, int lado)
 {
     const QString ficha = LadoAR::ficha(kFicha, lado);
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, ficha, [this] {
-        if (discriminacao_.trimmed().isEmpty())
+        if (QStringView(discriminacao_).trimmed().isEmpty())
             throw EErroVaxo(QStringLiteral(
                 "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida."));
     });

@@ -18,7 +18,7 @@ const QString kCampoMunicipio = QStringLiteral("Município");
 
 bool soBrancos(const QString& texto)
 {
-    return texto.trimmed().isEmpty();
+    return QStringView(texto).trimmed().isEmpty();
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace {
 // The activities whose property must be fully described, and those for
 // which a missing description is only worth a warning.
 const QStringList kAtividadesObrigatorias = {QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+const QStringList kAvisosNome = {QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("99")};
+const QStringList kAvisosImovel = {QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("99")};
 
 bool codigoNaTabela(const QString& codigo, void (*validar)(const QString&))
 {
@@ -37,7 +39,7 @@ void exigir(bool vazio, const QString& codigo, const QStringList& avisos, const 
 
 bool IdentificacaoAR::numeroWJBValido(const QString& numero)
 {
-    const QString n = numero.trimmed();
+    const QStringView n = QStringView(numero).trimmed();
     if (n.size() != 8)
         return false;
     int soma = 0;
@@ -54,7 +56,7 @@ bool IdentificacaoAR::numeroWJBValido(const QString& numero)
 
 void IdentificacaoAR::validarCodigo(const QString& codigo)
 {
-    if (codigo.trimmed().isEmpty())
+    if (QStringView(codigo).trimmed().isEmpty())
         throw EErroVaxo(QStringLiteral("Informe primeiramente o código da atividade."));
     if (!codigoNaTabela(codigo, &Validador::validarTipoAtividadeRural))
         throw EErroVaxo(QStringLiteral("Código da Atividade Rural inválido."));
@@ -68,7 +70,7 @@ void IdentificacaoAR::validarCondicaoExploracao(const QString& condicao)
 
 void IdentificacaoAR::validarNomeImovel(const QString& codigo, const QString& nome)
 {
-    if (nome.trimmed().isEmpty() && kAtividadesObrigatorias.contains(codigo))
+    if (QStringView(nome).trimmed().isEmpty() && kAtividadesObrigatorias.contains(codigo))
         throw EErroVaxo(QStringLiteral("Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel."));
 }
 
@@ -79,18 +81,15 @@ void IdentificacaoAR::verificarPendencias(ListaPendencias& lista, int numero, in
     Pendencia::verificar(lista, numero, kCampoCodigo, ficha, [this] { validarCodigo(codigo_); });
 
     Pendencia::verificar(lista, numero, kCampoNome, ficha, [this] {
-        exigir(nomeImovel_.trimmed().isEmpty(), codigo_,
-               {QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("99")},
+        exigir(QStringView(nomeImovel_).trimmed().isEmpty(), codigo_, kAvisosNome,
                QStringLiteral("Nome do imóvel não informado."));
     });
     Pendencia::verificar(lista, numero, kCampoLocalizacao, ficha, [this] {
-        exigir(localizacaoImovel_.trimmed().isEmpty(), codigo_,
-               {QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("99")},
+        exigir(QStringView(localizacaoImovel_).trimmed().isEmpty(), codigo_, kAvisosImovel,
                QStringLiteral("Localização do imóvel não informada."));
     });
     Pendencia::verificar(lista, numero, kCampoArea, ficha, [this] {
-        exigir(area_ == 0.0, codigo_, {QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("99")},
-               QStringLiteral("Área do imóvel não informada."));
+        exigir(area_ == 0.0, codigo_, kAvisosImovel, QStringLiteral("Área do imóvel não informada."));
     });
 
     Pendencia::verificar(lista, numero, kCampoParticipacao, ficha, [this] {

@@ -43,9 +43,9 @@ void Inventariante::verificarPendencias(ListaPendencias& lista) const
     Pendencia::verificar(lista, 0, kCampoCPF, kFicha, [&] { validarCPFInventariante(cpf_); });
 
     // Without a CPF the name is not asked for yet: the CPF item says enough.
-    if (cpf_.trimmed().isEmpty())
+    if (QStringView(cpf_).trimmed().isEmpty())
         return;
-    if (nome_.trimmed().isEmpty()) {
+    if (QStringView(nome_).trimmed().isEmpty()) {
         lista.emplace_back(true, 0, QStringLiteral("Falta nome do inventariante"), kCampoNome, kFicha);
         return;
     }

@@ -64,7 +64,7 @@ void Pagamento::verificarPendencias(ListaPendencias& lista, int numero) const
     if (nome_.isEmpty() && ni)
         lista.emplace_back(true, numero, QStringLiteral("Nome do beneficiário não preenchido  e CNPJ/CPF inválido."),
                            kCampoNome, kFicha);
-    else if (nome_.trimmed().isEmpty())
+    else if (QStringView(nome_).trimmed().isEmpty())
         lista.emplace_back(false, numero, QStringLiteral("Nome do Beneficiário ausente"), kCampoNome, kFicha);
     else if (ni)
         lista.push_back(*ni);

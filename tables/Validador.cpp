@@ -111,7 +111,7 @@ void Validador::validarNI(const QString& ni)
 
 void Validador::validarTituloEleitor(const QString& titulo)
 {
-    if (titulo.trimmed().isEmpty())
+    if (QStringView(titulo).trimmed().isEmpty())
         throw ETituloEleitorInvalido(QStringLiteral("Número do título eleitoral em branco. Informe-o, se houver"));
 
     bool valido = titulo.size() == 13 && soDigitos(titulo);
