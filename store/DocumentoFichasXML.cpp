@@ -7,6 +7,7 @@
 #include "core/Excecao.h"
 
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -73,6 +74,27 @@ bool pular(const char*& p, const char* fim, std::string_view fecho)
     return true;
 }
 
+enum class Marcacao { Elemento, Pulada, Aberta };
+
+// From a '<' that opens no end tag: a comment, CDATA section or processing
+// instruction is skipped whole (Pulada; Aberta when it never closes);
+// anything else is left where it is, for the caller to read as an element.
+Marcacao pularOutraMarcacao(const char*& p, const char* fim)
+{
+    const std::string_view resto(p, static_cast<size_t>(fim - p));
+    const auto pularAte = [&p, fim](size_t abertura, std::string_view fecho) {
+        p += abertura;
+        return pular(p, fim, fecho) ? Marcacao::Pulada : Marcacao::Aberta;
+    };
+    if (resto.starts_with("<!--"))
+        return pularAte(4, "-->");
+    if (resto.starts_with("<![CDATA["))
+        return pularAte(9, "]]>");
+    if (resto.starts_with("<?"))
+        return pularAte(2, "?>");
+    return Marcacao::Elemento;
+}
+
 // An element from the '<' of its start tag to past its end tag, each end
 // tag matching its start; comments, CDATA and processing instructions inside
 // are skipped whole. Whatever else it holds is for the parser to judge.
@@ -91,7 +113,6 @@ bool lerElemento(const char*& p, const char* fim, std::string_view& nome)
         p = static_cast<const char*>(menor);
         if (fim - p < 2)
             return false;
-        const std::string_view resto(p, static_cast<size_t>(fim - p));
         if (p[1] == '/') {
             const char* q = p + 2;
             const char* comeco = q;
@@ -104,21 +125,12 @@ bool lerElemento(const char*& p, const char* fim, std::string_view& nome)
                 return false;
             abertos.pop_back();
             p = q + 1;
-        } else if (resto.starts_with("<!--")) {
-            p += 4;
-            if (!pular(p, fim, "-->"))
-                return false;
-        } else if (resto.starts_with("<![CDATA[")) {
-            p += 9;
-            if (!pular(p, fim, "]]>"))
-                return false;
-        } else if (p[1] == '?') {
-            p += 2;
-            if (!pular(p, fim, "?>"))
-                return false;
-        } else if (p[1] == '!') {
-            return false;
         } else {
+            const Marcacao marcacao = pularOutraMarcacao(p, fim);
+            if (marcacao == Marcacao::Aberta || (marcacao == Marcacao::Elemento && p[1] == '!'))
+                return false;
+            if (marcacao == Marcacao::Pulada)
+                continue;
             std::string_view filho;
             if (!lerInicio(p, fim, filho, vazio))
                 return false;
@@ -234,7 +246,7 @@ bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
         QDomElement substituto =
             dom_.createElementNS(ns_, QString::fromLatin1(achada.nome.data(), static_cast<qsizetype>(achada.nome.size())));
         elementoRaiz.appendChild(substituto);
-        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray()});
+        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray(), {}});
     }
     return true;
 }
@@ -276,14 +288,22 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
 
 QByteArray DocumentoFichasXML::envolto(const Fatia& fatia) const
 {
-    // The ficha inside the file's own root start tag, so it reads as it
-    // would inside the whole file.
-    const QByteArrayView texto = bytesDe(fatia);
+    return envolto({bytesDe(fatia)});
+}
+
+QByteArray DocumentoFichasXML::envolto(std::initializer_list<QByteArrayView> partes) const
+{
+    // Inside the file's own root start tag, so it reads as it would inside
+    // the whole file.
     const QByteArray fim = fechoRaiz();
+    qsizetype tamanho = fimRaiz_ + fim.size();
+    for (const QByteArrayView parte : partes)
+        tamanho += parte.size();
     QByteArray bytes;
-    bytes.reserve(fimRaiz_ + texto.size() + fim.size());
+    bytes.reserve(tamanho);
     bytes.append(original_.constData(), fimRaiz_);
-    bytes.append(texto);
+    for (const QByteArrayView parte : partes)
+        bytes.append(parte);
     bytes.append(fim);
     return bytes;
 }
@@ -348,16 +368,114 @@ void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
     ler(indice < 0 ? elemento : lerFatia(fatias_[indice]));
 }
 
-bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+DocumentoFichasXML::Fatia* DocumentoFichasXML::fatiaEmTexto(const QString& ficha)
 {
     const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
     if (indice < 0 || !fatias_[indice].lido.isNull())
-        return false;
+        return nullptr;
+    return &fatias_[indice];
+}
+
+bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+{
+    const Fatia* fatia = fatiaEmTexto(ficha);
     QList<ElementoTextoXML> itens;
-    if (!LeitorItensXML::ler(envolto(fatias_[indice]), itens))
+    if (!fatia || !LeitorItensXML::ler(envolto(*fatia), itens))
         return false;
     for (const ElementoTextoXML& item : itens)
         ler(item);
+    return true;
+}
+
+bool DocumentoFichasXML::estruturar(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const
+{
+    Estrutura& estrutura = fatia.estrutura;
+    if (estrutura.estado != Estrutura::Estado::NaoLida)
+        return estrutura.estado == Estrutura::Estado::Lida;
+    estrutura.estado = Estrutura::Estado::Recusada;
+    // Damage anywhere in the ficha is the tree's to report, even when the
+    // child asked for reads; that child is taken on the way.
+    if (!LeitorItensXML::lerComNome(envolto(fatia), filho, lidos))
+        return false;
+    const QByteArrayView bytes = bytesDe(fatia);
+    const char* const inicio = bytes.data();
+    const char* const fim = inicio + bytes.size();
+    const char* p = inicio;
+    std::string_view nome;
+    bool vazio = false;
+    if (!lerInicio(p, fim, nome, vazio))
+        return false;
+    estrutura.fimInicio = p - inicio;
+    estrutura.inicioFim = vazio ? estrutura.fimInicio : bytes.lastIndexOf('<');
+    QList<FilhoFatia> filhos;
+    while (!vazio) {
+        const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
+        if (!menor)
+            return false;
+        p = static_cast<const char*>(menor);
+        const std::string_view resto(p, static_cast<size_t>(fim - p));
+        if (resto.starts_with("</"))
+            break;
+        const Marcacao marcacao = pularOutraMarcacao(p, fim);
+        if (marcacao == Marcacao::Aberta)
+            return false;
+        if (marcacao == Marcacao::Elemento) {
+            const char* comeco = p;
+            std::string_view filho;
+            if (!lerElemento(p, fim, filho))
+                return false;
+            // The tree matches a child by its local name.
+            const std::string_view local = filho.substr(filho.find(':') + 1);
+            filhos.append({QString::fromUtf8(local.data(), static_cast<qsizetype>(local.size())), comeco - inicio,
+                           p - comeco});
+        }
+    }
+    if (p - inicio != estrutura.inicioFim)
+        return false;
+    estrutura.filhos = filhos;
+    estrutura.estado = Estrutura::Estado::Lida;
+    return true;
+}
+
+bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
+                                  const std::function<void(const ElementoTextoXML&)>& ler)
+{
+    Fatia* fatia = fatiaEmTexto(ficha);
+    if (!fatia)
+        return false;
+    const bool primeiraLeitura = fatia->estrutura.estado == Estrutura::Estado::NaoLida;
+    QList<ElementoTextoXML> lidos;
+    if (!estruturar(*fatia, filho, lidos) || (!primeiraLeitura && !lerSoFilho(*fatia, filho, lidos)))
+        return false;
+    // The first of that name, as the tree finds it.
+    ler(lidos.isEmpty() ? ElementoTextoXML(filho) : lidos.first());
+    return true;
+}
+
+bool DocumentoFichasXML::lerSoFilho(const Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const
+{
+    const Estrutura& estrutura = fatia.estrutura;
+    const auto achado = std::find_if(estrutura.filhos.cbegin(), estrutura.filhos.cend(),
+                                     [&filho](const FilhoFatia& f) { return f.nome == filho; });
+    if (achado == estrutura.filhos.cend())
+        return true;
+    // The child alone inside the ficha's start and end tags, as the ficha's
+    // start tag may declare what its names and prefixes mean.
+    const QByteArrayView texto = bytesDe(fatia);
+    return LeitorItensXML::ler(envolto({texto.first(estrutura.fimInicio), texto.sliced(achado->inicio, achado->tamanho),
+                                        texto.sliced(estrutura.inicioFim)}),
+                               lidos);
+}
+
+bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
+{
+    Fatia* fatia = fatiaEmTexto(ficha);
+    QList<ElementoTextoXML> nenhum;
+    if (!fatia || !estruturar(*fatia, QString(), nenhum))
+        return false;
+    nomes.clear();
+    for (const FilhoFatia& filho : fatia->estrutura.filhos)
+        nomes << filho.nome;
     return true;
 }
 
@@ -377,7 +495,7 @@ void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterio
     DocumentoXML::substituirOuColocar(raiz, substituto, anterior);
     // Kept apart rather than added to the file's bytes, which a declaration
     // of ten thousand items would copy whole.
-    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto});
+    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto, {}});
 }
 
 QByteArray DocumentoFichasXML::bytes()
@@ -441,7 +559,7 @@ QByteArray DocumentoFichasXML::bytes()
             // The loaded ficha leaves the tree and stays as what was read.
             QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(escrita.elemento));
             raiz.replaceChild(substituto, escrita.elemento);
-            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray()});
+            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray(), {}});
         }
     }
     fatias_ = fatias;

@@ -9,8 +9,10 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 // The declaration document, whose fichas wait as the bytes they were read
 // from until one is asked for. Opening a large declaration then reads its
@@ -58,6 +60,15 @@ public:
     // them. False, with nothing handed, for a ficha that is missing, loaded,
     // read already, or whose bytes do not read: ler() serves it then.
     bool lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler);
+    // Hands the waiting ficha's first child element of that name, read
+    // straight from its bytes with the elements inside it, to ler; an empty
+    // one of that name when the ficha has none. The whole ficha is read once
+    // to be sure it reads as its tree would; after that each child is read
+    // alone. False, with nothing handed, as lerItens.
+    bool lerFilho(const QString& ficha, const QString& filho, const std::function<void(const ElementoTextoXML&)>& ler);
+    // The local names of the waiting ficha's child elements, in order,
+    // without reading any of them; false as lerFilho.
+    bool nomesFilhos(const QString& ficha, QStringList& nomes);
 
     // Puts the ficha written as text (its element whole, UTF-8) in place of
     // the ficha of that name, or after the ficha named anterior when there
@@ -69,6 +80,22 @@ public:
     QByteArray bytes();
 
 private:
+    // A child element of a ficha, as its bytes among the ficha's.
+    struct FilhoFatia {
+        QString nome;
+        qsizetype inicio = 0;
+        qsizetype tamanho = 0;
+    };
+    // Found once the ficha's bytes have read whole: its children, and
+    // where its start tag ends and its end tag begins in its bytes.
+    struct Estrutura {
+        enum class Estado { NaoLida, Lida, Recusada };
+        Estado estado = Estado::NaoLida;
+        QList<FilhoFatia> filhos;
+        qsizetype fimInicio = 0;
+        qsizetype inicioFim = 0;
+    };
+
     struct Fatia {
         QDomElement substituto; // the stand-in that holds the ficha's place
         qsizetype inicio = 0;   // the ficha's bytes in original_
@@ -80,6 +107,7 @@ private:
         // The bytes of a ficha put in place as text, until the next save
         // takes them into original_.
         QByteArray proprios;
+        Estrutura estrutura;
     };
 
     // Finds the fichas of a file in the store's form; false for any other.
@@ -91,10 +119,22 @@ private:
     // not load.
     const QDomElement& lerFatia(Fatia& fatia);
     void carregarNoDocumento(qsizetype indice);
+    // The ficha of that name while it waits as bytes not yet parsed; none otherwise.
+    Fatia* fatiaEmTexto(const QString& ficha);
+    // Reads the ficha whole once, keeping its children named filho in
+    // lidos, and finds where each child lies; false when its bytes do not
+    // read, or not in a form this finds its children in. Read before, it
+    // keeps nothing in lidos.
+    bool estruturar(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const;
+    // The ficha's first child named filho, read alone, in lidos; nothing
+    // when the ficha has none.
+    bool lerSoFilho(const Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const;
     QByteArrayView bytesDe(const Fatia& fatia) const;
     // The ficha's bytes between the file's root start tag and the root's end
     // tag, so that it reads as it does inside the file.
     QByteArray envolto(const Fatia& fatia) const;
+    // The same for the parts given, one after another.
+    QByteArray envolto(std::initializer_list<QByteArrayView> partes) const;
     // The XML declaration and the root's start tag, as the store writes them.
     QByteArray inicioArquivo() const;
     // The root's end tag.

@@ -17,6 +17,7 @@ public:
     // As QDomElement's: a second value for a name replaces the first.
     void setAttribute(const QString& nome, const QString& valor);
     void appendChild(ElementoTextoXML filho) { filhos_.append(std::move(filho)); }
+    void reservarAtributos(qsizetype quantos) { atributos_.reserve(quantos); }
 
     // As QDomElement's: an empty text for an attribute it does not have.
     bool hasAttribute(const QString& nome) const { return procurar(nome) != nullptr; }

@@ -45,10 +45,13 @@ QString FabricaAtividadeRural::anteriorDoLado(int lado)
 }
 
 void FabricaAtividadeRural::lerFilho(IRepositorioVAXOXML& repositorio, int lado, const QString& nome,
-                                     const std::function<void(const QDomElement&)>& ler)
+                                     const std::function<void(const QDomElement&)>& ler,
+                                     const std::function<void(const ElementoTextoXML&)>& lerTexto)
 {
     if (!repositorio.temFichaDeclaracao(nomeLado(lado)))
         obterLado(repositorio.getDocDeclaracaoParaFicha(QString()), repositorio.getNamespace(), lado);
+    else if (repositorio.lerFilhoFichaDeclaracao(nomeLado(lado), nome, lerTexto))
+        return;
     repositorio.lerFichaDeclaracao(nomeLado(lado), anteriorDoLado(lado), [&nome, &ler](const QDomElement& container) {
         ler(DocumentoXML::filho(container, nome));
     });

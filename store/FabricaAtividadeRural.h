@@ -24,12 +24,15 @@ public:
 
     static const QString& nomeLado(int lado);
 
-    // Hands the child of that name of the side's container to ler, for
-    // reading only, without loading the container into the document. A
-    // missing side is created first with its fixed records, as reading it
-    // always did.
+    // Hands the child of that name of the side's container, for reading
+    // only, without loading the container into the document: to lerTexto,
+    // read straight from the file's text, while the container waits as its
+    // bytes and they read whole (a missing child as an empty one, which
+    // reads as the tree's null element does); to ler otherwise. A missing
+    // side is created first with its fixed records, as reading it always did.
     static void lerFilho(IRepositorioVAXOXML& repositorio, int lado, const QString& nome,
-                         const std::function<void(const QDomElement&)>& ler);
+                         const std::function<void(const QDomElement&)>& ler,
+                         const std::function<void(const ElementoTextoXML&)>& lerTexto);
 
     // The side's container, created when missing.
     static QDomElement obterLado(QDomDocument& documento, const QString& ns, int lado);

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<BemAR> FabricaBemAR::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<BemAR> FabricaBemAR::lerDe(const Elemento& e)
 {
     auto bem = std::make_unique<BemAR>();
     bem->setPais(AtributosXML::texto(e, QStringLiteral("Pais"), bem->getPais()));
@@ -11,6 +12,16 @@ std::unique_ptr<BemAR> FabricaBemAR::ler(const QDomElement& e)
     bem->setCodigo(AtributosXML::texto(e, QStringLiteral("Codigo")));
     bem->setValorAnoAtual(AtributosXML::valor(e, QStringLiteral("ValorAnoAtual")));
     return bem;
+}
+
+std::unique_ptr<BemAR> FabricaBemAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+std::unique_ptr<BemAR> FabricaBemAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaBemAR::escrever(const BemAR& bem, QDomDocument& documento, const QString& ns)

@@ -8,7 +8,6 @@ class FabricaColecaoDividasAR : public FabricaColecaoListaAR<FabricaDividaAR> {
 public:
     static inline const QString kElemento = QStringLiteral("DividasAR");
 
-    static Itens ler(const QDomElement& lista, int lado) { return lerItens(lista, lado); }
     static QDomElement escrever(const Itens& itens, QDomDocument& documento, const QString& ns)
     {
         return escreverItens(itens, kElemento, documento, ns);

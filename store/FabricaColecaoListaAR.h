@@ -1,13 +1,15 @@
 #pragma once
 
+#include "FilhosXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <memory>
 #include <vector>
 
 // A rural list of one side ("IdsAR", "BensAR", "DividasAR", the abroad
-// "RDsAR") and back, given the item factory (kElemento, ler, escrever,
-// vazio, marcarLado). Items the factory calls empty are not written.
+// "RDsAR") and back, given the item factory (kElemento, ler, lerTexto,
+// escrever, vazio, marcarLado). Items the factory calls empty are not written.
 template <typename Fabrica>
 class FabricaColecaoListaAR {
 public:
@@ -17,18 +19,9 @@ public:
 
     // The items of the side's list element in document order, each marked
     // with the side; elements of other names are ignored.
-    static Itens lerItens(const QDomElement& lista, int lado)
-    {
-        Itens itens;
-        for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-            if (nome != Fabrica::kElemento)
-                continue;
-            itens.push_back(Fabrica::ler(e));
-            Fabrica::marcarLado(*itens.back(), lado);
-        }
-        return itens;
-    }
+    static Itens ler(const QDomElement& lista, int lado) { return lerDe(lista, lado); }
+    // The same, from the list element read straight from the ficha's text.
+    static Itens lerTexto(const ElementoTextoXML& lista, int lado) { return lerDe(lista, lado); }
 
     static QDomElement escreverItens(const Itens& itens, const QString& nomeLista, QDomDocument& documento,
                                      const QString& ns)
@@ -39,5 +32,17 @@ public:
                 lista.appendChild(Fabrica::escrever(*item, documento, ns));
         }
         return lista;
+    }
+
+private:
+    template <typename Elemento>
+    static Itens lerDe(const Elemento& lista, int lado)
+    {
+        Itens itens;
+        FilhosXML::lerTodos<Fabrica>(lista, [&itens, lado](std::unique_ptr<Item> item) {
+            Fabrica::marcarLado(*item, lado);
+            itens.push_back(std::move(item));
+        });
+        return itens;
     }
 };

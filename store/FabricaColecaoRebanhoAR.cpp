@@ -1,16 +1,24 @@
 #include "FabricaColecaoRebanhoAR.h"
 
 #include "FabricaRebanhoAR.h"
+#include "FilhosXML.h"
+
+template <typename Elemento>
+ColecaoRebanhoAR FabricaColecaoRebanhoAR::lerDe(const Elemento& e, int lado)
+{
+    std::vector<RebanhoAR> lidos;
+    FilhosXML::lerTodos<FabricaRebanhoAR>(e, [&lidos](RebanhoAR rebanho) { lidos.push_back(std::move(rebanho)); });
+    return ColecaoRebanhoAR(lado, lidos);
+}
 
 ColecaoRebanhoAR FabricaColecaoRebanhoAR::ler(const QDomElement& e, int lado)
 {
-    std::vector<RebanhoAR> lidos;
-    for (QDomElement filho = e.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement()) {
-        const QString nome = filho.localName().isEmpty() ? filho.tagName() : filho.localName();
-        if (nome == FabricaRebanhoAR::kElemento)
-            lidos.push_back(FabricaRebanhoAR::ler(filho));
-    }
-    return ColecaoRebanhoAR(lado, lidos);
+    return lerDe(e, lado);
+}
+
+ColecaoRebanhoAR FabricaColecaoRebanhoAR::lerTexto(const ElementoTextoXML& e, int lado)
+{
+    return lerDe(e, lado);
 }
 
 QDomElement FabricaColecaoRebanhoAR::escrever(const ColecaoRebanhoAR& rebanhos, QDomDocument& documento,

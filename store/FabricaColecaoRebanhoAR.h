@@ -2,6 +2,8 @@
 
 #include "model/ColecaoRebanhoAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -13,6 +15,12 @@ public:
     // Only the "RebanhoAR" children count; the species follow the rules of
     // the collection (first record of each code, the missing ones zero).
     static ColecaoRebanhoAR ler(const QDomElement& e, int lado);
+    // The same, from an element read straight from the ficha's text.
+    static ColecaoRebanhoAR lerTexto(const ElementoTextoXML& e, int lado);
     static QDomElement escrever(const ColecaoRebanhoAR& rebanhos, QDomDocument& documento, const QString& ns);
     static ColecaoRebanhoAR novo(int lado) { return ColecaoRebanhoAR(lado); }
+
+private:
+    template <typename Elemento>
+    static ColecaoRebanhoAR lerDe(const Elemento& e, int lado);
 };

@@ -1,16 +1,24 @@
 #include "FabricaColecaoReceitasDespesasAR.h"
 
 #include "FabricaReceitaDespesaAR.h"
+#include "FilhosXML.h"
+
+template <typename Elemento>
+ColecaoReceitasDespesasAR FabricaColecaoReceitasDespesasAR::lerDe(const Elemento& e)
+{
+    std::vector<ReceitaDespesaAR> lidos;
+    FilhosXML::lerTodos<FabricaReceitaDespesaAR>(e, [&lidos](ReceitaDespesaAR mes) { lidos.push_back(std::move(mes)); });
+    return ColecaoReceitasDespesasAR(lidos);
+}
 
 ColecaoReceitasDespesasAR FabricaColecaoReceitasDespesasAR::ler(const QDomElement& e, int)
 {
-    std::vector<ReceitaDespesaAR> lidos;
-    for (QDomElement filho = e.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement()) {
-        const QString nome = filho.localName().isEmpty() ? filho.tagName() : filho.localName();
-        if (nome == FabricaReceitaDespesaAR::kElemento)
-            lidos.push_back(FabricaReceitaDespesaAR::ler(filho));
-    }
-    return ColecaoReceitasDespesasAR(lidos);
+    return lerDe(e);
+}
+
+ColecaoReceitasDespesasAR FabricaColecaoReceitasDespesasAR::lerTexto(const ElementoTextoXML& e, int)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaColecaoReceitasDespesasAR::escrever(const ColecaoReceitasDespesasAR& meses,

@@ -2,6 +2,8 @@
 
 #include "model/ColecaoReceitasDespesasAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -13,6 +15,12 @@ public:
     // Only the "RDAR" children count; the months follow the rules of the
     // collection (first record of each month, the missing ones zero).
     static ColecaoReceitasDespesasAR ler(const QDomElement& e, int lado = 0);
+    // The same, from an element read straight from the ficha's text.
+    static ColecaoReceitasDespesasAR lerTexto(const ElementoTextoXML& e, int lado = 0);
     static QDomElement escrever(const ColecaoReceitasDespesasAR& meses, QDomDocument& documento, const QString& ns);
     static ColecaoReceitasDespesasAR novo(int) { return ColecaoReceitasDespesasAR(); }
+
+private:
+    template <typename Elemento>
+    static ColecaoReceitasDespesasAR lerDe(const Elemento& e);
 };

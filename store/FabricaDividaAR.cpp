@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<DividaAR> FabricaDividaAR::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<DividaAR> FabricaDividaAR::lerDe(const Elemento& e)
 {
     auto divida = std::make_unique<DividaAR>();
     divida->setDiscriminacao(AtributosXML::texto(e, QStringLiteral("Discriminacao")));
@@ -11,6 +12,16 @@ std::unique_ptr<DividaAR> FabricaDividaAR::ler(const QDomElement& e)
     divida->setContraidaAnoAtual(AtributosXML::valor(e, QStringLiteral("ContraidaAnoAtual")));
     divida->setPagaAnoAtual(AtributosXML::valor(e, QStringLiteral("PagaAnoAtual")));
     return divida;
+}
+
+std::unique_ptr<DividaAR> FabricaDividaAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+std::unique_ptr<DividaAR> FabricaDividaAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaDividaAR::escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns)

@@ -2,6 +2,8 @@
 
 #include "model/DividaAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <memory>
@@ -13,10 +15,16 @@ public:
     static inline const QString kElemento = QStringLiteral("DividaAR");
 
     static std::unique_ptr<DividaAR> ler(const QDomElement& e);
+    // The same, from an element read straight from the ficha's text.
+    static std::unique_ptr<DividaAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns);
     // Description blank after trimming and the three amounts 0: not written.
     static bool vazio(const DividaAR& divida);
     // Debts have no code: the numeric order leaves them as they are.
     static QString codigo(const DividaAR&) { return QString(); }
     static void marcarLado(DividaAR& divida, int lado) { divida.setPais(LadoAR::pais(lado)); }
+
+private:
+    template <typename Elemento>
+    static std::unique_ptr<DividaAR> lerDe(const Elemento& e);
 };

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::lerDe(const Elemento& e)
 {
     auto imovel = std::make_unique<IdentificacaoAR>();
     imovel->setPais(AtributosXML::texto(e, QStringLiteral("Pais"), imovel->getPais()));
@@ -14,6 +15,16 @@ std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::ler(const QDomElement& 
     imovel->setCondicaoExploracao(AtributosXML::texto(e, QStringLiteral("CondicaoExploracao")));
     imovel->setNumeroWJB(AtributosXML::texto(e, QStringLiteral("NumeroWJB")));
     return imovel;
+}
+
+std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaIdentificacaoAR::escrever(const IdentificacaoAR& imovel, QDomDocument& documento,

@@ -2,6 +2,8 @@
 
 #include "model/IdentificacaoAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <memory>
@@ -13,10 +15,16 @@ public:
     static inline const QString kElemento = QStringLiteral("IdAR");
 
     static std::unique_ptr<IdentificacaoAR> ler(const QDomElement& e);
+    // The same, from an element read straight from the ficha's text.
+    static std::unique_ptr<IdentificacaoAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const IdentificacaoAR& imovel, QDomDocument& documento, const QString& ns);
     // Name, code, location, register number and condition blank after
     // trimming, area and share 0: not written.
     static bool vazio(const IdentificacaoAR& imovel);
     static QString codigo(const IdentificacaoAR& imovel) { return imovel.getCodigo(); }
     static void marcarLado(IdentificacaoAR& imovel, int lado) { imovel.setPais(LadoAR::pais(lado)); }
+
+private:
+    template <typename Elemento>
+    static std::unique_ptr<IdentificacaoAR> lerDe(const Elemento& e);
 };

@@ -10,7 +10,8 @@ const char* const kQuantidades[] = {"EstoqueInicial", "Aquisicoes", "Nascidos", 
 
 } // namespace
 
-RebanhoAR FabricaRebanhoAR::ler(const QDomElement& e)
+template <typename Elemento>
+RebanhoAR FabricaRebanhoAR::lerDe(const Elemento& e)
 {
     RebanhoAR rebanho(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Codigo"))));
     rebanho.setPais(AtributosXML::texto(e, QStringLiteral("Pais"), rebanho.getPais()));
@@ -21,6 +22,16 @@ RebanhoAR FabricaRebanhoAR::ler(const QDomElement& e)
                               std::isfinite(valor) && std::fabs(valor) < 1e15 ? std::llround(valor) : 0);
     }
     return rebanho;
+}
+
+RebanhoAR FabricaRebanhoAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+RebanhoAR FabricaRebanhoAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaRebanhoAR::escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns)

@@ -2,6 +2,8 @@
 
 #include "model/RebanhoAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -12,5 +14,11 @@ public:
     static inline const QString kElemento = QStringLiteral("RebanhoAR");
 
     static RebanhoAR ler(const QDomElement& e);
+    // The same, from an element read straight from the ficha's text.
+    static RebanhoAR lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns);
+
+private:
+    template <typename Elemento>
+    static RebanhoAR lerDe(const Elemento& e);
 };

@@ -2,12 +2,23 @@
 
 #include "AtributosXML.h"
 
-ReceitaDespesaAR FabricaReceitaDespesaAR::ler(const QDomElement& e)
+template <typename Elemento>
+ReceitaDespesaAR FabricaReceitaDespesaAR::lerDe(const Elemento& e)
 {
     ReceitaDespesaAR mes(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Mes"))));
     mes.setReceitaBrutaMensal(AtributosXML::valor(e, QStringLiteral("ReceitaBrutaMensal")));
     mes.setDespesaCusteioInvestimento(AtributosXML::valor(e, QStringLiteral("DespesaCusteioInvestimento")));
     return mes;
+}
+
+ReceitaDespesaAR FabricaReceitaDespesaAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+ReceitaDespesaAR FabricaReceitaDespesaAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaReceitaDespesaAR::escrever(const ReceitaDespesaAR& mes, QDomDocument& documento, const QString& ns)

@@ -2,6 +2,8 @@
 
 #include "model/ReceitaDespesaAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -12,5 +14,11 @@ public:
 
     // A missing month number reads as 0, which no month has.
     static ReceitaDespesaAR ler(const QDomElement& e);
+    // The same, from an element read straight from the ficha's text.
+    static ReceitaDespesaAR lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const ReceitaDespesaAR& mes, QDomDocument& documento, const QString& ns);
+
+private:
+    template <typename Elemento>
+    static ReceitaDespesaAR lerDe(const Elemento& e);
 };

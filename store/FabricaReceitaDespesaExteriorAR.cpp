@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::lerDe(const Elemento& e)
 {
     auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
     pais->setCodigoPais(AtributosXML::texto(e, QStringLiteral("CodigoPais")));
@@ -10,6 +11,16 @@ std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::ler(c
     pais->setDespesaCusteioInvestimento(AtributosXML::valor(e, QStringLiteral("DespesaCusteioInvestimento")));
     pais->setResultadoDolar(AtributosXML::valor(e, QStringLiteral("ResultadoDolar")));
     return pais;
+}
+
+std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::lerTexto(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaReceitaDespesaExteriorAR::escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento,

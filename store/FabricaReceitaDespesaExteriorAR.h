@@ -2,6 +2,8 @@
 
 #include "model/ReceitaDespesaExteriorAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <memory>
@@ -13,9 +15,15 @@ public:
     static inline const QString kElemento = QStringLiteral("RDAR");
 
     static std::unique_ptr<ReceitaDespesaExteriorAR> ler(const QDomElement& e);
+    // The same, from an element read straight from the ficha's text.
+    static std::unique_ptr<ReceitaDespesaExteriorAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento, const QString& ns);
     // Country code 0 (or none) and the three amounts 0: not written.
     static bool vazio(const ReceitaDespesaExteriorAR& pais);
     static QString codigo(const ReceitaDespesaExteriorAR&) { return QString(); }
     static void marcarLado(ReceitaDespesaExteriorAR&, int) {}
+
+private:
+    template <typename Elemento>
+    static std::unique_ptr<ReceitaDespesaExteriorAR> lerDe(const Elemento& e);
 };

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-std::unique_ptr<RendPJ> FabricaRendPJ::ler(const QDomElement& e, const IdDeclaracao&)
+template <typename Elemento>
+std::unique_ptr<RendPJ> FabricaRendPJ::lerDe(const Elemento& e)
 {
     auto item = std::make_unique<RendPJ>();
     item->setCGCCPF(AtributosXML::texto(e, QStringLiteral("CGCCPF")));
@@ -17,6 +18,16 @@ std::unique_ptr<RendPJ> FabricaRendPJ::ler(const QDomElement& e, const IdDeclara
     if (item->isEhDependente())
         item->setCpfBeneficiario(AtributosXML::texto(e, QStringLiteral("CpfBeneficiario")));
     return item;
+}
+
+std::unique_ptr<RendPJ> FabricaRendPJ::ler(const QDomElement& e, const IdDeclaracao&)
+{
+    return lerDe(e);
+}
+
+std::unique_ptr<RendPJ> FabricaRendPJ::lerTexto(const ElementoTextoXML& e, const IdDeclaracao&)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaRendPJ::escrever(const RendPJ& item, QDomDocument& documento, const QString& ns)

@@ -2,7 +2,8 @@
 
 #include "AtributosXML.h"
 
-ResultadoAR FabricaResultadoAR::ler(const QDomElement& e, int lado)
+template <typename Elemento>
+ResultadoAR FabricaResultadoAR::lerDe(const Elemento& e, int lado)
 {
     ResultadoAR resultado(LadoAR::pais(lado));
     resultado.setPrejuizoExercicioAnterior(AtributosXML::valor(e, QStringLiteral("PrejuizoExercicioAnterior")));
@@ -12,6 +13,16 @@ ResultadoAR FabricaResultadoAR::ler(const QDomElement& e, int lado)
         AtributosXML::valor(e, QStringLiteral("ReceitaRecebidaAnoAtualVendaEntregaFutura")));
     resultado.setOpcaoArbitramento(AtributosXML::valor(e, QStringLiteral("OpcaoArbitramento")));
     return resultado;
+}
+
+ResultadoAR FabricaResultadoAR::ler(const QDomElement& e, int lado)
+{
+    return lerDe(e, lado);
+}
+
+ResultadoAR FabricaResultadoAR::lerTexto(const ElementoTextoXML& e, int lado)
+{
+    return lerDe(e, lado);
 }
 
 QDomElement FabricaResultadoAR::escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns)

@@ -2,6 +2,8 @@
 
 #include "model/ResultadoAR.h"
 
+#include "ElementoTextoXML.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -12,6 +14,12 @@ public:
     static inline const QString kElemento = QStringLiteral("ResultadoAR");
 
     static ResultadoAR ler(const QDomElement& e, int lado);
+    // The same, from an element read straight from the ficha's text.
+    static ResultadoAR lerTexto(const ElementoTextoXML& e, int lado);
     static QDomElement escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns);
     static ResultadoAR novo(int lado) { return ResultadoAR(LadoAR::pais(lado)); }
+
+private:
+    template <typename Elemento>
+    static ResultadoAR lerDe(const Elemento& e, int lado);
 };

@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +55,27 @@ public:
     {
         (void)ficha;
         (void)ler;
+        return false;
+    }
+    // Hands the first child element of that name of the declaration's
+    // ficha, with the elements inside it, to ler, read straight from the
+    // file's text without a tree; an empty one of that name when the ficha
+    // lacks it. False, with nothing handed, as lerItensFichaDeclaracao.
+    virtual bool lerFilhoFichaDeclaracao(const QString& ficha, const QString& filho,
+                                         const std::function<void(const ElementoTextoXML&)>& ler)
+    {
+        (void)ficha;
+        (void)filho;
+        (void)ler;
+        return false;
+    }
+    // The local names of the child elements of the declaration's ficha, in
+    // order, from the file's text without a tree; false as
+    // lerItensFichaDeclaracao.
+    virtual bool lerNomesFilhosFichaDeclaracao(const QString& ficha, QStringList& nomes)
+    {
+        (void)ficha;
+        (void)nomes;
         return false;
     }
     // Puts the ficha written as text (its element whole, UTF-8) in place of

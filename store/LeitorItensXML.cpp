@@ -2,28 +2,80 @@
 
 #include <QXmlStreamReader>
 
+namespace {
+
+// The names met so far, handed out again instead of a new copy: ten thousand
+// items share the few names of their elements and attributes.
+class Nomes {
+public:
+    QString de(QStringView nome)
+    {
+        for (const QString& visto : std::as_const(vistos_)) {
+            if (visto == nome)
+                return visto;
+        }
+        vistos_.append(nome.toString());
+        return vistos_.last();
+    }
+
+private:
+    QList<QString> vistos_;
+};
+
+// The element the reader stands on, with its attributes found as the tree
+// finds them: one of no namespace by its whole name, one in a namespace by
+// its local name, the later of two alike.
+ElementoTextoXML elementoLido(const QXmlStreamReader& leitor, Nomes& nomes)
+{
+    ElementoTextoXML elemento(nomes.de(leitor.name()));
+    const QXmlStreamAttributes atributos = leitor.attributes();
+    elemento.reservarAtributos(atributos.size());
+    for (const QXmlStreamAttribute& atributo : atributos) {
+        const QStringView nome = atributo.namespaceUri().isEmpty() ? atributo.qualifiedName() : atributo.name();
+        elemento.setAttribute(nomes.de(nome), atributo.value().toString());
+    }
+    return elemento;
+}
+
+} // namespace
+
 bool LeitorItensXML::ler(const QByteArray& documento, QList<ElementoTextoXML>& itens)
+{
+    return lerSe(documento, nullptr, itens);
+}
+
+bool LeitorItensXML::lerComNome(const QByteArray& documento, const QString& nome, QList<ElementoTextoXML>& itens)
+{
+    return lerSe(documento, &nome, itens);
+}
+
+bool LeitorItensXML::lerSe(const QByteArray& documento, const QString* nome, QList<ElementoTextoXML>& itens)
 {
     itens.clear();
     QXmlStreamReader leitor(documento);
+    Nomes nomes;
     int profundidade = 0; // 1 the root, 2 the ficha, 3 its items
+    // The item being read and the elements open inside it, each taken into
+    // its parent when it closes.
+    QList<ElementoTextoXML> abertos;
     while (!leitor.atEnd()) {
         const QXmlStreamReader::TokenType token = leitor.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++profundidade;
-            if (profundidade != 3)
+            if (profundidade == 2 && nome && leitor.name() != *nome) {
+                leitor.skipCurrentElement();
                 continue;
-            ElementoTextoXML item(leitor.name().toString());
-            const QXmlStreamAttributes atributos = leitor.attributes();
-            // Found as the tree finds them: one of no namespace by its whole
-            // name, one in a namespace by its local name, the later of two
-            // alike.
-            for (const QXmlStreamAttribute& atributo : atributos) {
-                const QStringView nome = atributo.namespaceUri().isEmpty() ? atributo.qualifiedName() : atributo.name();
-                item.setAttribute(nome.toString(), atributo.value().toString());
             }
-            itens.append(std::move(item));
+            ++profundidade;
+            if (profundidade >= 3)
+                abertos.append(elementoLido(leitor, nomes));
         } else if (token == QXmlStreamReader::EndElement) {
+            if (profundidade >= 3) {
+                ElementoTextoXML fechado = abertos.takeLast();
+                if (abertos.isEmpty())
+                    itens.append(std::move(fechado));
+                else
+                    abertos.last().appendChild(std::move(fechado));
+            }
             --profundidade;
         }
     }

@@ -4,15 +4,24 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 // Reads the items of a list ficha straight from its bytes, without a tree:
-// each child element of the ficha by its local name, with its attributes
-// under the names QDomElement::attribute finds them by. Text and anything
-// deeper are left alone, as the items carry their data in attributes.
+// each child element of the ficha, and the elements inside it, by their
+// local names, with their attributes under the names QDomElement::attribute
+// finds them by. Text is left alone, as the items carry their data in
+// attributes.
 class LeitorItensXML {
 public:
     // documento: the ficha inside the file's root, so that it reads as it
     // does inside the file. False, with the items left empty, when the bytes
     // do not read: the tree reads them then, and says where the damage is.
     static bool ler(const QByteArray& documento, QList<ElementoTextoXML>& itens);
+    // The same, keeping only the children of that local name (none for an
+    // empty name): the others are read through only to be sure the whole
+    // ficha reads.
+    static bool lerComNome(const QByteArray& documento, const QString& nome, QList<ElementoTextoXML>& itens);
+
+private:
+    static bool lerSe(const QByteArray& documento, const QString* nome, QList<ElementoTextoXML>& itens);
 };

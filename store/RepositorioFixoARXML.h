@@ -14,7 +14,8 @@
 // reloading, or a failed load, changes its values, never its address.
 //
 // The factory gives kElemento (the child of the side's container),
-// ler(element, lado), escrever(object, doc, ns) and novo(lado).
+// ler(element, lado), lerTexto(element, lado) (the same from the ficha's
+// text), escrever(object, doc, ns) and novo(lado).
 template <typename Objeto, typename Fabrica>
 class RepositorioFixoARXML {
 public:
@@ -72,8 +73,10 @@ private:
     {
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), codigoCache_);
-            FabricaAtividadeRural::lerFilho(repositorio_, lado_, Fabrica::kElemento,
-                                            [this](const QDomElement& elemento) { objeto_ = Fabrica::ler(elemento, lado_); });
+            FabricaAtividadeRural::lerFilho(
+                repositorio_, lado_, Fabrica::kElemento,
+                [this](const QDomElement& elemento) { objeto_ = Fabrica::ler(elemento, lado_); },
+                [this](const ElementoTextoXML& elemento) { objeto_ = Fabrica::lerTexto(elemento, lado_); });
         } catch (const ERepositorioXMLError&) {
             liberarCache();
             throw;

@@ -28,8 +28,8 @@
 // changes not yet saved saves every side that has them, for the open
 // declaration; a destructor never throws, a failure there goes to the log.
 //
-// The list factory gives kElemento, ler(lista, lado), escrever(itens, doc,
-// ns) and FabricaItem (kElemento, escrever, codigo, marcarLado).
+// The list factory gives kElemento, ler(lista, lado), lerTexto(lista, lado)
+// (the same from the ficha's text), escrever(itens, doc, ns) and FabricaItem (kElemento, escrever, codigo, marcarLado).
 template <typename Item, typename Colecao, typename FabricaColecao>
 class RepositorioListaARXML : public IRepositorioListaAR<Item, Colecao> {
     using FabricaItem = typename FabricaColecao::FabricaItem;
@@ -196,10 +196,12 @@ private:
             std::array<std::vector<std::unique_ptr<Item>>, LadoAR::kQuantidade> lidos;
             for (const int lado : definicao_.lados) {
                 lendo = lado;
-                FabricaAtividadeRural::lerFilho(repositorio_, lado, FabricaColecao::kElemento,
-                                                [&lidos, lado](const QDomElement& elemento) {
-                                                    lidos[lado] = FabricaColecao::ler(elemento, lado);
-                                                });
+                FabricaAtividadeRural::lerFilho(
+                    repositorio_, lado, FabricaColecao::kElemento,
+                    [&lidos, lado](const QDomElement& elemento) { lidos[lado] = FabricaColecao::ler(elemento, lado); },
+                    [&lidos, lado](const ElementoTextoXML& elemento) {
+                        lidos[lado] = FabricaColecao::lerTexto(elemento, lado);
+                    });
             }
             esvaziarCache();
             for (const int lado : definicao_.lados)

@@ -22,6 +22,7 @@
 // and rewrites the ficha element on save. A concrete repository gives the
 // definition and the item factory, a class of static operations:
 //   std::unique_ptr<Item> ler(const QDomElement&, const IdDeclaracao& aberta);
+//   (optionally lerTexto, the same from an ElementoTextoXML)
 //   QDomElement escrever(const Item&, QDomDocument&, const QString& ns);
 //   bool vazio(const Item&);        // left blank: not written on save
 //   QString codigo(const Item&);    // what the numeric order sorts by
@@ -209,13 +210,20 @@ private:
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
             esvaziarCache();
             if constexpr (requires(const ElementoTextoXML& e, const IdDeclaracao& id) { Fabrica::lerTexto(e, id); }) {
-                // Items whose ficha is saved whole are read from its text:
+                // Items still waiting as their ficha's text are read from it:
                 // no tree is built, nor kept to be let go on the next save.
-                if (definicao_.elementoRecipiente.isEmpty()
-                    && repositorio_.lerItensFichaDeclaracao(definicao_.elementoFicha, [this](const ElementoTextoXML& e) {
-                           if (e.nome() == definicao_.elementoItem)
-                               mestre_.push_back(Fabrica::lerTexto(e, *repositorio_.getIdDeclaracaoAtual()));
-                       })) {
+                const auto lerItem = [this](const ElementoTextoXML& e) {
+                    if (e.nome() == definicao_.elementoItem)
+                        mestre_.push_back(Fabrica::lerTexto(e, *repositorio_.getIdDeclaracaoAtual()));
+                };
+                const bool lidos = definicao_.elementoRecipiente.isEmpty()
+                    ? repositorio_.lerItensFichaDeclaracao(definicao_.elementoFicha, lerItem)
+                    : repositorio_.lerFilhoFichaDeclaracao(definicao_.elementoFicha, definicao_.elementoRecipiente,
+                                                           [&lerItem](const ElementoTextoXML& recipiente) {
+                                                               for (const ElementoTextoXML& e : recipiente.filhos())
+                                                                   lerItem(e);
+                                                           });
+                if (lidos) {
                     reordenar();
                     return;
                 }

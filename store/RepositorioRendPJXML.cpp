@@ -96,13 +96,20 @@ void RepositorioRendPJXML::completarElemento(const QString& mensagem)
 void RepositorioRendPJXML::ordenarFilhos()
 {
     // A ficha the store wrote has both lists in order already; it is read,
-    // not loaded, to find that out.
+    // not loaded, to find that out: the names of its children are enough
+    // while it waits as text, so no tree is built for the lists read from it.
     bool emOrdem = false;
-    repositorio_.lerFichaDeclaracao(kElemento, kAnterior, [&emOrdem](const QDomElement& rends) {
-        const QDomElement titular = DocumentoXML::filho(rends, kTitular);
-        const QDomElement dependente = DocumentoXML::filho(rends, kDependente);
-        emOrdem = !titular.isNull() && !dependente.isNull() && depois(dependente, titular);
-    });
+    QStringList nomes;
+    if (repositorio_.lerNomesFilhosFichaDeclaracao(kElemento, nomes)) {
+        const qsizetype titular = nomes.indexOf(kTitular);
+        emOrdem = titular >= 0 && nomes.indexOf(kDependente) > titular;
+    } else {
+        repositorio_.lerFichaDeclaracao(kElemento, kAnterior, [&emOrdem](const QDomElement& rends) {
+            const QDomElement titular = DocumentoXML::filho(rends, kTitular);
+            const QDomElement dependente = DocumentoXML::filho(rends, kDependente);
+            emOrdem = !titular.isNull() && !dependente.isNull() && depois(dependente, titular);
+        });
+    }
     if (emOrdem)
         return;
     QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(kElemento);

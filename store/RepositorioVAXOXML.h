@@ -47,6 +47,15 @@ public:
     {
         return dec_.lerItens(ficha, ler);
     }
+    bool lerFilhoFichaDeclaracao(const QString& ficha, const QString& filho,
+                                 const std::function<void(const ElementoTextoXML&)>& ler) override
+    {
+        return dec_.lerFilho(ficha, filho, ler);
+    }
+    bool lerNomesFilhosFichaDeclaracao(const QString& ficha, QStringList& nomes) override
+    {
+        return dec_.nomesFilhos(ficha, nomes);
+    }
     void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto) override
     {
         dec_.substituir(ficha, anterior, texto);

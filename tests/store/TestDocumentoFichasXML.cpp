@@ -1,4 +1,5 @@
 #include "RegistroTestes.h"
+#include "store/MensagemArquivoInteiro.h"
 
 #include "core/Excecao.h"
 #include "store/DocumentoFichasXML.h"
@@ -31,18 +32,6 @@ QByteArray inteiro(const QByteArray& bytes)
     if (!documento.setContent(bytes, true))
         return "não carrega";
     return DocumentoXML::bytes(documento);
-}
-
-// The store's message for a whole file that does not load.
-QString mensagemDoArquivoInteiro(const QByteArray& bytes)
-{
-    QDomDocument documento;
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (documento.setContent(bytes, true, &erro, &linha, &coluna))
-        return QString();
-    return DocumentoXML::mensagemCorrompido(kNome, linha, coluna);
 }
 
 // The same change made to a document, whichever way it holds its fichas.
@@ -257,7 +246,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, abre);
-        const QString esperada = mensagemDoArquivoInteiro(bytes);
+        const QString esperada = mensagemDoArquivoInteiro(bytes, kNome);
         QVERIFY(!esperada.isEmpty());
         DocumentoFichasXML documento(kNs);
         try {

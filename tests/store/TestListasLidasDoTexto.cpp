@@ -1,0 +1,257 @@
+#include "RegistroTestes.h"
+#include "store/ElementosPreenchidos.h"
+#include "store/MensagemArquivoInteiro.h"
+
+#include "core/Excecao.h"
+#include "model/LadoAR.h"
+#include "store/FabricaAtividadeRural.h"
+#include "store/FabricaBemAR.h"
+#include "store/FabricaColecaoRebanhoAR.h"
+#include "store/FabricaColecaoReceitasDespesasAR.h"
+#include "store/FabricaDividaAR.h"
+#include "store/FabricaIdentificacaoAR.h"
+#include "store/FabricaReceitaDespesaExteriorAR.h"
+#include "store/FabricaRendPJ.h"
+#include "store/FabricaResultadoAR.h"
+#include "store/RepositorioBensARXML.h"
+#include "store/RepositorioDividaARXML.h"
+#include "store/RepositorioIdentificacaoARXML.h"
+#include "store/RepositorioRebanhoARXML.h"
+#include "store/RepositorioReceitasDespesasARXML.h"
+#include "store/RepositorioReceitasDespesasExteriorARXML.h"
+#include "store/RepositorioRendPJXML.h"
+#include "store/RepositorioResultadoARXML.h"
+#include "store/RepositorioVAXOXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kCPF = QStringLiteral("11144477735");
+const QString kRendsPJ = QStringLiteral("RendsPJ");
+
+// The store knows a declaration by its identifier alone.
+IdDeclaracao identidade()
+{
+    IdDeclaracao id;
+    id.setIdDeclaracao(kCPF);
+    return id;
+}
+
+QByteArray arquivo(const QByteArray& fichas)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracao xmlns=\"" + RepositorioVAXOXML::kNamespace.toUtf8()
+        + "\">" + fichas + "</Declaracao>";
+}
+
+// The declaration's three documents in the data folder, as the store names them.
+void gravar(const QString& pasta, const QByteArray& dec)
+{
+    QDir().mkpath(pasta + u'/' + kCPF);
+    const QList<QPair<QString, QByteArray>> arquivos = {
+        {QStringLiteral("DEC"), dec},
+        {QStringLiteral("GC"), arquivo(QByteArray()).replace("Declaracao", "GanhosCapital")},
+        {QStringLiteral("VC"), arquivo(QByteArray()).replace("Declaracao", "VariacaoCambial")},
+    };
+    for (const auto& [prefixo, bytes] : arquivos) {
+        QFile f(pasta + u'/' + kCPF + u'/' + prefixo + kCPF + QStringLiteral(".xml"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+}
+
+const QByteArray kRends = "<RendsPJ><Titular>"
+                          "<RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"A &amp; B &lt;Ltda&gt; S&#227;o Jos&#xE9;\""
+                          " RedimentoPJ=\"1234,56\" ImpostoRetidoFonte=\"10,5\" DecimoTerceiro=\"800\""
+                          " PrevidenciaOficial=\"x\" CpfBeneficiario=\"99999999999\"/>"
+                          "<RendPJ NomeFontePagadora=\"Conceição&#10;Araújo\"/>"
+                          "</Titular><Dependente>"
+                          "<RendPJ EhDependente=\"true\" CpfBeneficiario=\"11144477735\" RedimentoPJ=\"1,00\"/>"
+                          "</Dependente></RendsPJ>";
+
+QByteArray lado(const QByteArray& nome, const QByteArray& filhos)
+{
+    return '<' + nome + '>' + filhos + "</" + nome + '>';
+}
+
+const QByteArray kIds = "<IdsAR><IdAR Codigo=\"12\" NomeImovel=\"Sítio &quot;Boa Vista&quot;\" Area=\"12,75\""
+                        " Participacao=\"33,33\" CondicaoExploracao=\"3\" NumeroWJB=\"123\" LocalizacaoImovel=\"Km 5\"/>"
+                        "<IdAR/></IdsAR>";
+const QByteArray kRebanhos = "<RebanhosAR><RebanhoAR Codigo=\"3\" Nascidos=\"10,0\" Vendas=\"2\"/>"
+                             "<RebanhoAR Codigo=\"1\" EstoqueInicial=\"5\"/><RebanhoAR Codigo=\"3\" Nascidos=\"99\"/></RebanhosAR>";
+const QByteArray kBens = "<BensAR><BemAR Codigo=\"13\" Discriminacao=\"Trator &amp; grade\" ValorAnoAtual=\"1000,5\""
+                         " PaisBem=\"249\"/><BemAR Codigo=\"x\"/></BensAR>";
+const QByteArray kDividas = "<DividasAR><DividaAR Discriminacao=\"Banco\" ContraidaAnoAnterior=\"1\""
+                            " ContraidaAnoAtual=\"2,5\" PagaAnoAtual=\"3\"/></DividasAR>";
+const QByteArray kMeses = "<RDsAR><RDAR Mes=\"6\" ReceitaBrutaMensal=\"600,6\" DespesaCusteioInvestimento=\"60,06\"/>"
+                          "<RDAR Mes=\"13\" ReceitaBrutaMensal=\"1\"/></RDsAR>";
+const QByteArray kPaises = "<RDsAR><RDAR CodigoPais=\"249\" ReceitaBrutaTotal=\"10\" ResultadoDolar=\"1,5\"/>"
+                           "<RDAR CodigoPais=\"105\"/></RDsAR>";
+const QByteArray kResultado = "<ResultadoAR PrejuizoExercicioAnterior=\"100,25\" OpcaoArbitramento=\"50\""
+                              " Pais=\"outro\"/>";
+
+const QByteArray kBrasil = lado("ATIVIDADERURAL_BRASIL", kIds + kRebanhos + kBens + kDividas + kMeses + kResultado);
+const QByteArray kExterior = lado("ATIVIDADERURAL_EXTERIOR", kIds + kRebanhos + kBens + kDividas + kPaises + kResultado);
+
+template <typename Fabrica, typename Item>
+QString descrito(const Item& item)
+{
+    QDomDocument documento;
+    return textoElemento(Fabrica::escrever(item, documento, RepositorioVAXOXML::kNamespace));
+}
+
+template <typename Fabrica, typename Colecao>
+void descreverItens(QStringList& lido, const Colecao& colecao)
+{
+    for (const auto* item : colecao.itens())
+        lido << descrito<Fabrica>(*item);
+}
+
+// Every list of income from companies and of the rural activity, as the
+// repositories read them, item by item with every value; a list that does
+// not load gives its message instead.
+QStringList lerListas(RepositorioVAXOXML& store)
+{
+    const IdDeclaracao id = identidade();
+    QStringList lido;
+    const auto ler = [&lido](const QString& lista, const std::function<void()>& lerLista) {
+        lido << lista;
+        try {
+            lerLista();
+        } catch (const ERepositorioXMLError& e) {
+            lido << QStringLiteral("erro: ") + e.mensagem();
+        }
+    };
+    RepositorioRendPJXML rends(store);
+    for (const bool dependentes : {false, true}) {
+        ler(QStringLiteral("RendPJ %1").arg(dependentes),
+            [&] { descreverItens<FabricaRendPJ>(lido, *rends.recuperar(id, dependentes)); });
+    }
+    RepositorioIdentificacaoARXML imoveis(store);
+    RepositorioBensARXML bens(store);
+    RepositorioDividaARXML dividas(store);
+    RepositorioRebanhoARXML rebanho(store);
+    RepositorioResultadoARXML resultado(store);
+    for (const int l : {LadoAR::kBrasil, LadoAR::kExterior}) {
+        ler(QStringLiteral("IdsAR %1").arg(l),
+            [&] { descreverItens<FabricaIdentificacaoAR>(lido, *imoveis.recuperar(id, l, kOrdemAtual)); });
+        ler(QStringLiteral("BensAR %1").arg(l), [&] { descreverItens<FabricaBemAR>(lido, *bens.recuperar(id, l, kOrdemAtual)); });
+        ler(QStringLiteral("DividasAR %1").arg(l),
+            [&] { descreverItens<FabricaDividaAR>(lido, *dividas.recuperar(id, l, kOrdemAtual)); });
+        ler(QStringLiteral("RebanhosAR %1").arg(l),
+            [&] { lido << descrito<FabricaColecaoRebanhoAR>(rebanho.recuperar(id, l)); });
+        ler(QStringLiteral("ResultadoAR %1").arg(l),
+            [&] { lido << descrito<FabricaResultadoAR>(resultado.recuperar(id, l)); });
+    }
+    RepositorioReceitasDespesasARXML meses(store);
+    ler(QStringLiteral("RDsAR"), [&] { lido << descrito<FabricaColecaoReceitasDespesasAR>(meses.recuperar(id)); });
+    RepositorioReceitasDespesasExteriorARXML paises(store);
+    ler(QStringLiteral("RDsAR exterior"),
+        [&] { descreverItens<FabricaReceitaDespesaExteriorAR>(lido, *paises.recuperar(id)); });
+    return lido;
+}
+
+const QStringList kFichas = {kRendsPJ, FabricaAtividadeRural::kBrasil, FabricaAtividadeRural::kExterior};
+
+} // namespace
+
+// The lists of income from companies and of the rural activity are read
+// straight from their fichas' text while the fichas wait as it; whatever
+// the text holds, they must come out as the tree gives them.
+class TestListasLidasDoTexto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lists_read_from_the_text_are_those_of_the_tree_data()
+    {
+        QTest::addColumn<QByteArray>("fichas");
+        // The fichas still waiting as text, unparsed, once every list is read.
+        QTest::addColumn<QStringList>("semArvore");
+        QTest::newRow("as the store writes them") << kRends + kBrasil + kExterior << kFichas;
+        QTest::newRow("unknown elements, comments and text around the items")
+            << "<RendsPJ><Outro/><Titular><!-- nota --><RendPJ CGCCPF=\"1\"><Dentro CGCCPF=\"2\"/></RendPJ>texto"
+               "<Titular><RendPJ CGCCPF=\"3\"/></Titular></Titular><Dependente/><Titular><RendPJ CGCCPF=\"4\"/>"
+               "</Titular></RendsPJ>"
+                   + lado("ATIVIDADERURAL_BRASIL", "<Nada/>" + kIds + "<BensAR><Bem/><BemAR Codigo=\"1\"/>"
+                                                   "<![CDATA[<BemAR/>]]></BensAR><RebanhosAR><Outro Codigo=\"3\"/>"
+                                                   "</RebanhosAR>" + kResultado
+                                                   + "<ResultadoAR PrejuizoExercicioAnterior=\"1\"/>")
+                   + kExterior
+            << kFichas;
+        QTest::newRow("missing children, and the abroad side missing")
+            << "<RendsPJ><Titular><RendPJ CGCCPF=\"1\"/></Titular></RendsPJ>"
+                   + lado("ATIVIDADERURAL_BRASIL", kIds + kDividas)
+            << QStringList{FabricaAtividadeRural::kBrasil};
+        QTest::newRow("the dependants' list first, and the rural fichas empty")
+            << QByteArray("<RendsPJ><Dependente><RendPJ EhDependente=\"true\"/></Dependente>"
+                          "<Titular><RendPJ/></Titular></RendsPJ><ATIVIDADERURAL_BRASIL/>"
+                          "<ATIVIDADERURAL_EXTERIOR></ATIVIDADERURAL_EXTERIOR>")
+            << QStringList{FabricaAtividadeRural::kBrasil, FabricaAtividadeRural::kExterior};
+        QTest::newRow("prefixes and namespaced attributes")
+            << "<RendsPJ xmlns:x=\"urn:x\" xmlns:d=\"" + RepositorioVAXOXML::kNamespace.toUtf8()
+                   + "\"><d:Titular><x:RendPJ CGCCPF=\"1\"/><RendPJ CGCCPF=\"2\" x:CGCCPF=\"3\"/>"
+                     "<RendPJ x:NomeFontePagadora=\"n\"/></d:Titular><Dependente/></RendsPJ>"
+                   + lado("ATIVIDADERURAL_BRASIL", "<x:IdsAR xmlns:x=\"urn:x\"><x:IdAR Codigo=\"7\"/></x:IdsAR>"
+                                                   "<IdsAR><IdAR Codigo=\"8\" x:Codigo=\"9\" xmlns:x=\"urn:x\"/></IdsAR>")
+                   + kExterior
+            << kFichas;
+        QTest::newRow("the income ficha damaged")
+            << "<RendsPJ><Titular><RendPJ NomeFontePagadora=\"ação &nada;\"/></Titular><Dependente/></RendsPJ>"
+                   + kBrasil + kExterior
+            << QStringList{FabricaAtividadeRural::kBrasil, FabricaAtividadeRural::kExterior};
+        QTest::newRow("a rural side damaged in a child no list reads")
+            << kRends + kBrasil
+                   + lado("ATIVIDADERURAL_EXTERIOR", kIds + "<Outro Valor=\"ç\" Valor=\"x\"/>" + kPaises)
+            << QStringList{kRendsPJ, FabricaAtividadeRural::kBrasil};
+    }
+
+    void lists_read_from_the_text_are_those_of_the_tree()
+    {
+        QFETCH(QByteArray, fichas);
+        QFETCH(QStringList, semArvore);
+        const QByteArray dec = arquivo(fichas);
+        QTemporaryDir pastaTexto;
+        QTemporaryDir pastaArvore;
+        gravar(pastaTexto.path(), dec);
+        gravar(pastaArvore.path(), dec);
+
+        RepositorioVAXOXML texto(pastaTexto.path());
+        const QStringList doTexto = lerListas(texto);
+
+        RepositorioVAXOXML arvore(pastaArvore.path());
+        arvore.abrirDeclaracao(identidade());
+        // Every ficha read once as a tree: the tree serves them from then on.
+        for (const QString& ficha : kFichas) {
+            try {
+                if (arvore.temFichaDeclaracao(ficha))
+                    arvore.lerFichaDeclaracao(ficha, QString(), [](const QDomElement&) {});
+            } catch (const ERepositorioXMLError&) {
+            }
+            QStringList nomes;
+            QVERIFY(!arvore.lerNomesFilhosFichaDeclaracao(ficha, nomes));
+        }
+        const QStringList daArvore = lerListas(arvore);
+        QCOMPARE(doTexto, daArvore);
+
+        // A damaged ficha is reported where the whole file reports it.
+        const QString erro = mensagemDoArquivoInteiro(dec);
+        QCOMPARE(doTexto.filter(QStringLiteral("erro: ")).isEmpty(), erro.isEmpty());
+        for (const QString& linha : doTexto.filter(QStringLiteral("erro: ")))
+            QCOMPARE(linha, QStringLiteral("erro: ") + erro);
+
+        // No tree was built for the fichas the lists were read from.
+        for (const QString& ficha : kFichas) {
+            QStringList nomes;
+            QCOMPARE(texto.lerNomesFilhosFichaDeclaracao(ficha, nomes), semArvore.contains(ficha));
+        }
+    }
+};
+
+VAXO_REGISTRAR_TESTE(TestListasLidasDoTexto)
+
+#include "TestListasLidasDoTexto.moc"
