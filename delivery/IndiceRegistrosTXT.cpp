@@ -14,8 +14,14 @@ const IndiceRegistrosTXT::Registros& nenhum()
 
 IndiceRegistrosTXT::IndiceRegistrosTXT(const ListaRegistrosTXT& registros)
 {
+    adicionar(registros);
+}
+
+void IndiceRegistrosTXT::adicionar(const ListaRegistrosTXT& registros)
+{
     for (const auto& registro : registros)
         porTipo_[registro->getTipo()].append(registro.get());
+    porNumero_.clear();
 }
 
 const IndiceRegistrosTXT::Registros& IndiceRegistrosTXT::doTipo(const QString& tipo) const

@@ -14,7 +14,11 @@ class IndiceRegistrosTXT {
 public:
     using Registros = QList<const TRegistroTXT*>;
 
+    IndiceRegistrosTXT() = default;
     explicit IndiceRegistrosTXT(const ListaRegistrosTXT& registros);
+
+    // More records, after those already in.
+    void adicionar(const ListaRegistrosTXT& registros);
 
     const Registros& doTipo(const QString& tipo) const;
     // Those of the type whose field `campo` holds the number `valor`.

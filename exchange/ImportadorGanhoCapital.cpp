@@ -5,6 +5,7 @@
 
 #include "core/EInvalido.h"
 #include "delivery/CamposLidos.h"
+#include "delivery/IndiceRegistrosTXT.h"
 #include "model/CadastroGanhosCapital.h"
 #include "services/IFachadaVAXO.h"
 
@@ -48,30 +49,34 @@ struct Registros {
         , custos(documento.registrosDoTipo(QStringLiteral("65")))
         , meses(documento.registrosDoTipo(QStringLiteral("66")))
     {
+        for (const ListaRegistrosTXT* lista : {&alienacoes, &reducoes, &custos, &meses})
+            porItem.adicionar(*lista);
     }
 
-    // Those of the list with that item number and, when given, that nature.
-    static std::vector<const TRegistroTXT*> doItem(const ListaRegistrosTXT& lista, int item, int natureza = 0)
+    // Those of the type ("63" to "66") with that item number and, when
+    // given, that nature.
+    std::vector<const TRegistroTXT*> doItem(const QString& tipo, int item, int natureza = 0) const
     {
         std::vector<const TRegistroTXT*> resultado;
-        for (const auto& r : lista) {
-            if (inteiro(*r, "NR_ITEM") != item)
-                continue;
+        for (const TRegistroTXT* r : porItem.comNumero(tipo, "NR_ITEM", item)) {
             if (natureza != 0 && inteiro(*r, "CD_NATUR") != natureza)
                 continue;
-            resultado.push_back(r.get());
+            resultado.push_back(r);
         }
         return resultado;
     }
 
     ListaRegistrosTXT transportes, imoveis, moveis, participacoes, alienacoes, reducoes, custos, meses;
+    // An item's records found without going through the whole list for
+    // each item.
+    IndiceRegistrosTXT porItem;
 };
 
 // The sale data of every "63" of the item and nature, in file order.
 void lerAlienacao(const Registros& registros, int natureza, BemComumImovelMovelGanhoCapital& bem,
                   BemImovelGanhoCapital* imovel)
 {
-    for (const TRegistroTXT* r : Registros::doItem(registros.alienacoes, bem.getNumeroItem(), natureza)) {
+    for (const TRegistroTXT* r : registros.doItem(QStringLiteral("63"), bem.getNumeroItem(), natureza)) {
         bem.setNumeroItem(inteiro(*r, "NR_ITEM"));
         bem.setDataAquisicao(data(*r, "DT_AQUIS"));
         bem.setDataAlienacao(data(*r, "DT_ALIEN"));
@@ -97,7 +102,7 @@ int lerMeses(const Registros& registros, int natureza, BemGanhoCapital& bem)
     }
     double totalRecebido = 0;
     QList<bool> preenchido(kMeses, false);
-    for (const TRegistroTXT* r : Registros::doItem(registros.meses, bem.getNumeroItem(), natureza)) {
+    for (const TRegistroTXT* r : registros.doItem(QStringLiteral("66"), bem.getNumeroItem(), natureza)) {
         const int mes = inteiro(*r, "NR_MES");
         const double recebido = decimal(*r, "VR_RECEB");
         totalRecebido += recebido;
@@ -173,7 +178,7 @@ std::unique_ptr<BemImovelGanhoCapital> lerImovel(const Registros& registros, con
         unica.setReducao(decimal(r, "VR_REDUCAO"));
         reducoes.append(unica);
     } else {
-        for (const TRegistroTXT* l : Registros::doItem(registros.reducoes, bem->getNumeroItem())) {
+        for (const TRegistroTXT* l : registros.doItem(QStringLiteral("64"), bem->getNumeroItem())) {
             ReducaoImovelGanhoCapital reducao;
             reducao.setAno(inteiro(*l, "NR_ANO"));
             reducao.setParcela(decimal(*l, "VR_PARCELA"));
@@ -229,7 +234,7 @@ std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> lerParticipacao(const Reg
     }
 
     QList<CustoAquisicaoParticipacaoSocietaria> custos;
-    for (const TRegistroTXT* c : Registros::doItem(registros.custos, bem->getNumeroItem())) {
+    for (const TRegistroTXT* c : registros.doItem(QStringLiteral("65"), bem->getNumeroItem())) {
         // The quantity is a 32-bit integer; ten digits can hold more.
         const qint64 quantidade = campo(*c, "QT_ALIEN").getTextoFormatado().toLongLong();
         if (quantidade > std::numeric_limits<int>::max())
