@@ -7,22 +7,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
 
 constexpr qsizetype kTamanhoControle = 10;
-
-// The ten zero-filled digits of a control, against the line's last ten bytes.
-bool digitosConferem(std::uint32_t valor, const char* digitos)
-{
-    for (qsizetype d = kTamanhoControle - 1; d >= 0; --d) {
-        if (digitos[d] != static_cast<char>('0' + valor % 10))
-            return false;
-        valor /= 10;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -49,7 +39,10 @@ ControlesLinhasTXT::ControlesLinhasTXT(const DocumentoTXT& documento)
         const qsizetype coberto = n > kTamanhoControle ? std::min<qsizetype>(n - kTamanhoControle, HashAdaptor::kTamanhoBuffer) : n;
         const std::uint32_t zero = 0;
         const std::uint32_t controle = HashAdaptor::CRC32(dados, coberto, &zero);
-        const bool confere = n > kTamanhoControle && digitosConferem(controle, linha.data() + n - kTamanhoControle);
+        char digitos[kTamanhoControle];
+        HashAdaptor::digitosControle(controle, digitos);
+        const bool confere = n > kTamanhoControle
+            && std::memcmp(digitos, linha.data() + n - kTamanhoControle, kTamanhoControle) == 0;
         const std::size_t k = static_cast<std::size_t>(i);
         crcs_[k] = HashAdaptor::CRC32(dados + coberto, n - coberto, &controle);
         tamanhos_[k] = n;

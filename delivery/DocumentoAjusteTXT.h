@@ -63,6 +63,10 @@ public:
     // dot, in upper case.
     static QString prefixoControle(const QString& caminho);
 
+    // The trailer's line, the declaration's last: the receipt part after it
+    // does not belong to it. The last line when there is none.
+    qsizetype ultimaLinhaDeclaracao() const;
+
     // The foreign-currency records, "70" to "78", which have a record class
     // of their own.
     static bool tipoVariacaoCambial(QStringView tipo);
@@ -73,8 +77,6 @@ protected:
 private:
     // The controls of the lines as read, worked out once.
     const ControlesLinhasTXT& controles() const;
-    // The trailer's line, or the last line when there is none.
-    qsizetype ultimaLinhaDeclaracao() const;
 
     std::unique_ptr<TRegistroVAXOTXT> trailer_;
     mutable std::unique_ptr<ControlesLinhasTXT> controles_;

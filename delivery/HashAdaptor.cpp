@@ -33,15 +33,20 @@ std::uint32_t HashAdaptor::crcContinuado(QStringView texto, std::uint32_t estado
     return CRC32(bytes.data(), static_cast<std::int64_t>(bytes.size()), &estado);
 }
 
-QString HashAdaptor::formatarControle(std::uint32_t valor)
+void HashAdaptor::digitosControle(std::uint32_t valor, char* destino)
 {
     // A 32-bit value has at most ten digits.
-    QChar digitos[10];
     for (int i = 9; i >= 0; --i) {
-        digitos[i] = QLatin1Char(static_cast<char>('0' + valor % 10));
+        destino[i] = static_cast<char>('0' + valor % 10);
         valor /= 10;
     }
-    return QString(digitos, 10);
+}
+
+QString HashAdaptor::formatarControle(std::uint32_t valor)
+{
+    char digitos[10];
+    digitosControle(valor, digitos);
+    return QString::fromLatin1(digitos, 10);
 }
 
 QString HashAdaptor::crcTexto(QStringView texto)

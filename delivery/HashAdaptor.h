@@ -21,6 +21,8 @@ public:
     // Ten zero-filled digits.
     static QString crcTexto(QStringView texto);
     static QString formatarControle(std::uint32_t valor);
+    // The same digits as plain bytes, from destino on.
+    static void digitosControle(std::uint32_t valor, char* destino);
 
     // The receipt signature: HMAC-SHA-256, keyed by the setting ChaveAssinatura
     // of section Recibo, over the prefixed CPF ("000" + 11 digits), the

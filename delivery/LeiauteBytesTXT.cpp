@@ -1,7 +1,6 @@
 #include "LeiauteBytesTXT.h"
 
 #include "core/Cp1252.h"
-#include "core/Excecao.h"
 
 #include <array>
 #include <cstdint>
@@ -87,16 +86,7 @@ LeiauteBytesTXT::LeiauteBytesTXT(const TRegistroTXT& registro)
     for (const auto& campo : registro.getCampos())
         colunas_.push_back({campo->getInicio(), campo->getCampo().getTamanho(),
                             static_cast<char>(campo->getCampo().getTipo().at(0).unicode())});
-    const TCampoTXT* controle = nullptr;
-    try {
-        controle = &registro.campo(QStringLiteral("NR_CONTROLE"));
-    } catch (const Excecao&) {
-        return;
-    }
-    for (const auto& campo : registro.getCampos()) {
-        if (&campo->getCampo() == controle)
-            controleNoFim_ = campo->getInicio() == tamanho_ - kTamanhoControle && controle->getTamanho() == kTamanhoControle;
-    }
+    controleNoFim_ = registro.campoNoFim(QStringLiteral("NR_CONTROLE"), kTamanhoControle);
 }
 
 bool LeiauteBytesTXT::liberaLinha(QByteArrayView linha) const

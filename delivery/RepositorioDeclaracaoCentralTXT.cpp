@@ -17,9 +17,6 @@
 
 namespace {
 
-const QString kTipoHeader = QStringLiteral("VA");
-const QString kTipoTrailer = QStringLiteral("T9");
-
 // Releases the declaration loaded through the facade however the operation
 // ends.
 class LiberacaoDeclaracao {
@@ -182,12 +179,9 @@ QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::linhasPorTipo()
 {
     QHash<QString, QStringList> linhasPorTipo;
     const QStringList& linhas = documento_->getLinhas();
-    for (qsizetype i = 1; i < linhas.size(); ++i) {
-        const QString tipo = linhas.at(i).left(2);
-        linhasPorTipo[tipo].append(linhas.at(i));
-        if (tipo == kTipoTrailer)
-            break;
-    }
+    const qsizetype ultima = documento_->ultimaLinhaDeclaracao();
+    for (qsizetype i = 1; i <= ultima; ++i)
+        linhasPorTipo[linhas.at(i).left(2)].append(linhas.at(i));
     return linhasPorTipo;
 }
 

@@ -99,6 +99,20 @@ void TRegistroTXT::setLinha(const QString& linha)
         campo->getCampo().setTexto(QStringView(linha).mid(campo->getInicio(), campo->getCampo().getTamanho()));
 }
 
+bool TRegistroTXT::campoNoFim(const QString& nome, int tamanho) const
+{
+    if (campos_.empty())
+        return false;
+    const TCampoReg& ultimo = *campos_.back();
+    if (ultimo.getInicio() != proximaColuna_ - tamanho || ultimo.getCampo().getTamanho() != tamanho)
+        return false;
+    try {
+        return procurar(nome) == &ultimo;
+    } catch (const Excecao&) {
+        return false;
+    }
+}
+
 bool TRegistroTXT::temConteudo() const
 {
     for (const auto& campo : campos_)

@@ -37,6 +37,9 @@ public:
     int getTamanho() const { return proximaColuna_; }
     const QString& getTipo() const { return tipo_; }
     bool temConteudo() const;
+    // True when the field of that name (as campo finds it) fills the line's
+    // last `tamanho` columns.
+    bool campoNoFim(const QString& nome, int tamanho) const;
 
     bool isOpcional() const { return opcional_; }
     void setOpcional(bool opcional) { opcional_ = opcional; }

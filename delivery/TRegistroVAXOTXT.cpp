@@ -69,9 +69,7 @@ QString TRegistroVAXOTXT::calcularControle()
     campoControle.setTexto(controle);
     // Ten digits fill a control in the line's last ten columns as they are:
     // the line is not made a second time for them.
-    const TCampoReg& ultimo = *getCampos().back();
-    if (&ultimo.getCampo() == &campoControle && ultimo.getInicio() == getTamanho() - kTamanhoControle
-        && campoControle.getTamanho() == kTamanhoControle)
+    if (campoNoFim(QStringLiteral("NR_CONTROLE"), kTamanhoControle))
         linha.replace(getTamanho() - kTamanhoControle, kTamanhoControle, controle);
     else
         linha = getLinha();

@@ -29,7 +29,8 @@
 // declaration; a destructor never throws, a failure there goes to the log.
 //
 // The list factory gives kElemento, ler(lista, lado), lerTexto(lista, lado)
-// (the same from the ficha's text), escrever(itens, doc, ns) and FabricaItem (kElemento, escrever, codigo, marcarLado).
+// (the same from the ficha's text), escrever(itens, doc, ns) and
+// FabricaItem (kElemento, escrever, codigo, marcarLado).
 template <typename Item, typename Colecao, typename FabricaColecao>
 class RepositorioListaARXML : public IRepositorioListaAR<Item, Colecao> {
     using FabricaItem = typename FabricaColecao::FabricaItem;
