@@ -65,7 +65,7 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int familia, const QString& caminho)
     // Every counter starts at zero, so the trailer tells how many lines of
     // each type the batches brought, also when a type brought none.
     for (const auto& campo : trailer_->getCampos()) {
-        const QString& nome = campo->getCampo().getNome();
+        const QString& nome = campo.getCampo().getNome();
         if (nome.startsWith(u"QT_"))
             trailer_->campo(nome).setInteiro(0);
     }
@@ -120,7 +120,7 @@ void DocumentoAjusteTXT::contarRegistros(const QString& tipo, int quantidade)
 {
     const QString contador = QStringLiteral("QT_R") + tipo;
     for (const auto& campo : trailer_->getCampos()) {
-        if (campo->getCampo().getNome().compare(contador, Qt::CaseInsensitive) == 0) {
+        if (campo.getCampo().getNome().compare(contador, Qt::CaseInsensitive) == 0) {
             TCampoTXT& alvo = trailer_->campo(contador);
             alvo.setInteiro(alvo.getInteiro() + quantidade);
             break;

@@ -84,8 +84,8 @@ LeiauteBytesTXT::LeiauteBytesTXT(const TRegistroTXT& registro)
     : tamanho_(registro.getTamanho())
 {
     for (const auto& campo : registro.getCampos())
-        colunas_.push_back({campo->getInicio(), campo->getCampo().getTamanho(),
-                            static_cast<char>(campo->getCampo().getTipo().at(0).unicode())});
+        colunas_.push_back({campo.getInicio(), campo.getCampo().getTamanho(),
+                            static_cast<char>(campo.getCampo().getTipo().at(0).unicode())});
     controleNoFim_ = registro.campoNoFim(QStringLiteral("NR_CONTROLE"), kTamanhoControle);
 }
 

@@ -1,7 +1,7 @@
 #include "TCampoReg.h"
 
-TCampoReg::TCampoReg(std::unique_ptr<TCampoTXT> campo, int inicio)
-    : campo_(std::move(campo))
+TCampoReg::TCampoReg(const TCampoTXT& campo, int inicio)
+    : campo_(campo)
     , inicio_(inicio)
 {
 }

@@ -2,20 +2,18 @@
 
 #include "TCampoTXT.h"
 
-#include <memory>
-
 // A field placed at its column inside a record line.
 class TCampoReg {
 public:
-    TCampoReg(std::unique_ptr<TCampoTXT> campo, int inicio);
+    TCampoReg(const TCampoTXT& campo, int inicio);
 
-    TCampoTXT& getCampo() { return *campo_; }
-    const TCampoTXT& getCampo() const { return *campo_; }
+    TCampoTXT& getCampo() { return campo_; }
+    const TCampoTXT& getCampo() const { return campo_; }
     int getInicio() const { return inicio_; }
     void setInicio(int inicio) { inicio_ = inicio; }
-    int getFim() const { return inicio_ + campo_->getTamanho() - 1; }
+    int getFim() const { return inicio_ + campo_.getTamanho() - 1; }
 
 private:
-    std::unique_ptr<TCampoTXT> campo_;
+    TCampoTXT campo_;
     int inicio_ = 0;
 };

@@ -3,7 +3,11 @@
 #include "core/EInvalido.h"
 #include "core/Formatos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -23,39 +27,58 @@ bool soDigitos(QStringView texto)
 } // namespace
 
 TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo)
-    : nome_(nome)
+    : TCampoTXT(nome, tipo, false)
 {
-    const QString letra = tipo.left(1).toUpper();
-    if (letra != u"C" && letra != u"D" && letra != u"I" && letra != u"N")
-        throw EInvalido(QStringLiteral("Tipo de Campo inválido! - ") + tipo.left(1));
-    tipo_ = letra;
-    letra_ = letra.at(0).unicode();
-
-    if (letra == u"I") {
-        tamanho_ = 1;
-    } else if (letra == u"C") {
-        tamanho_ = tipo.mid(1).toInt();
-    } else if (letra == u"N") {
-        const qsizetype virgula = tipo.indexOf(u',');
-        if (virgula >= 0) {
-            decimais_ = tipo.mid(virgula + 1, 2).toInt();
-            tamanho_ = tipo.mid(1, virgula - 1).toInt();
-        } else {
-            tamanho_ = tipo.mid(1).toInt();
-        }
-        if (tamanho_ < decimais_)
-            throw EInvalido(QStringLiteral("Quantidade de decimais( %1 ) maior que o tamanho do campo ( %2 )")
-                                .arg(decimais_)
-                                .arg(tamanho_));
-    } else {
-        tamanho_ = 8;
-    }
 }
 
 TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo, bool controle)
-    : TCampoTXT(nome, tipo)
+    : d_(descricao(nome, tipo, controle))
 {
-    controle_ = controle;
+}
+
+const TCampoTXT::Descricao* TCampoTXT::descricao(const QString& nome, const QString& tipo, bool controle)
+{
+    Descricao d;
+    d.nome = nome;
+    d.controle = controle;
+    const QString letra = tipo.left(1).toUpper();
+    if (letra != u"C" && letra != u"D" && letra != u"I" && letra != u"N")
+        throw EInvalido(QStringLiteral("Tipo de Campo inválido! - ") + tipo.left(1));
+    d.tipo = letra;
+    d.letra = letra.at(0).unicode();
+
+    if (letra == u"I") {
+        d.tamanho = 1;
+    } else if (letra == u"C") {
+        d.tamanho = tipo.mid(1).toInt();
+    } else if (letra == u"N") {
+        const qsizetype virgula = tipo.indexOf(u',');
+        if (virgula >= 0) {
+            d.decimais = tipo.mid(virgula + 1, 2).toInt();
+            d.tamanho = tipo.mid(1, virgula - 1).toInt();
+        } else {
+            d.tamanho = tipo.mid(1).toInt();
+        }
+        if (d.tamanho < d.decimais)
+            throw EInvalido(QStringLiteral("Quantidade de decimais( %1 ) maior que o tamanho do campo ( %2 )")
+                                .arg(d.decimais)
+                                .arg(d.tamanho));
+    } else {
+        d.tamanho = 8;
+    }
+
+    // Fields are declared by the program's own layouts, never by a file read,
+    // so the descriptions kept are as many as the layouts' distinct fields.
+    // Kept for the life of the process: no field outlives what it points to.
+    using Chave = std::tuple<QString, char16_t, int, int, bool>;
+    static std::mutex guarda;
+    static auto* descricoes = new std::map<Chave, Descricao>;
+    const std::lock_guard trava(guarda);
+    const Chave chave{d.nome, d.letra, d.tamanho, d.decimais, d.controle};
+    auto achada = descricoes->find(chave);
+    if (achada == descricoes->end())
+        achada = descricoes->emplace(chave, std::move(d)).first;
+    return &achada->second;
 }
 
 void TCampoTXT::setTexto(const QString& texto)
@@ -75,38 +98,38 @@ void TCampoTXT::atribuir(QStringView texto, const QString* inteiro)
     const auto guardar = [&aparado, inteiro]() {
         return inteiro && aparado.size() == inteiro->size() ? *inteiro : aparado.toString();
     };
-    if (aparado.size() > tamanho_)
+    if (aparado.size() > d_->tamanho)
         throw EInvalido(QStringLiteral("Erro atribuindo conteúdo (") + texto.toString()
-                        + QStringLiteral(") maior que o tamanho do campo (") + nome_ + u')');
+                        + QStringLiteral(") maior que o tamanho do campo (") + d_->nome + u')');
 
-    if (letra_ == u'C') {
+    if (d_->letra == u'C') {
         valor_ = guardar();
-    } else if (letra_ == u'I' || letra_ == u'D') {
+    } else if (d_->letra == u'I' || d_->letra == u'D') {
         if (aparado.compare(u"S", Qt::CaseInsensitive) == 0 || aparado.compare(u"N", Qt::CaseInsensitive) == 0)
             valor_ = guardar();
         else if (aparado.isEmpty())
             valor_ = QStringLiteral(" ");
         else
             throw EInvalido(QStringLiteral("Erro na atribuição de \"") + texto.toString() + QStringLiteral("\" ao campo ")
-                            + nome_);
+                            + d_->nome);
     } else {
         if (aparado.isEmpty())
-            throw ENumericoNaoPreenchido(QStringLiteral("Campo ") + nome_ + QStringLiteral(" (numérico) em branco."));
+            throw ENumericoNaoPreenchido(QStringLiteral("Campo ") + d_->nome + QStringLiteral(" (numérico) em branco."));
         // The file's numbers are digits alone (eighteen at most fit a 64-bit
         // number whatever they are), a number without the full parse;
         // anything else goes through it.
         if (!(soDigitos(aparado) && aparado.size() <= 18)) {
             bool ok = false;
-            if (decimais_ > 0)
+            if (d_->decimais > 0)
                 Formatos::paraNumero(aparado.toString(), &ok);
             else
                 (void)aparado.toLongLong(&ok);
             if (!ok)
                 throw EInvalido(QStringLiteral("Erro na atribuicao de \"") + texto.toString()
-                                + QStringLiteral("\" ao campo ") + nome_);
+                                + QStringLiteral("\" ao campo ") + d_->nome);
             const qsizetype virgula = aparado.indexOf(Formatos::kSeparadorDecimal);
-            if (decimais_ > 0 && virgula >= 0 && aparado.size() - virgula - 1 > decimais_)
-                throw EInvalido(QStringLiteral("Quantidade de decimais maior que o permitido no campo ") + nome_);
+            if (d_->decimais > 0 && virgula >= 0 && aparado.size() - virgula - 1 > d_->decimais)
+                throw EInvalido(QStringLiteral("Quantidade de decimais maior que o permitido no campo ") + d_->nome);
         }
         valor_ = guardar();
     }
@@ -115,33 +138,56 @@ void TCampoTXT::atribuir(QStringView texto, const QString* inteiro)
 void TCampoTXT::anexarFormatado(QString& linha) const
 {
     const QStringView texto = QStringView(valor_).trimmed();
-    if (letra_ != u'N') {
-        const QStringView cabe = texto.left(tamanho_);
+    if (d_->letra != u'N') {
+        const QStringView cabe = texto.left(d_->tamanho);
         linha += cabe;
-        linha.resize(linha.size() + tamanho_ - cabe.size(), u' ');
+        linha.resize(linha.size() + d_->tamanho - cabe.size(), u' ');
         return;
     }
-    // Digits alone, as read from a file or written by setInteiro, fill from
-    // the left with zeros; anything else takes the whole conversion.
-    if (texto.size() <= tamanho_ && soDigitos(texto) && !texto.startsWith(u'-')) {
-        linha.resize(linha.size() + tamanho_ - texto.size(), u'0');
-        linha += texto;
+    // An amount as read from a file, written by setInteiro or by setDecimal
+    // ("-1.234,56") is a sign, digits and separators: its digits go straight
+    // into the line, as getTextoFormatado would place them. Anything else
+    // takes the whole conversion.
+    const bool negativo = texto.startsWith(u'-');
+    const QStringView corpo = negativo ? texto.mid(1) : texto;
+    qsizetype digitos = 0;
+    int virgulas = 0;
+    bool simples = true;
+    for (const QChar c : corpo) {
+        if (c >= u'0' && c <= u'9')
+            ++digitos;
+        else if (c == Formatos::kSeparadorDecimal)
+            ++virgulas;
+        else if (c != Formatos::kSeparadorMilhares)
+            simples = false;
+    }
+    if (!simples || virgulas > 1) {
+        linha += getTextoFormatado();
         return;
     }
-    linha += getTextoFormatado();
+    if (negativo)
+        linha += u'-';
+    linha.resize(linha.size() + std::max<qsizetype>(0, d_->tamanho - digitos - (negativo ? 1 : 0)), u'0');
+    if (digitos == corpo.size()) {
+        linha += corpo;
+        return;
+    }
+    for (const QChar c : corpo)
+        if (c >= u'0' && c <= u'9')
+            linha += c;
 }
 
 QString TCampoTXT::getTextoFormatado() const
 {
     QString texto = valor_.trimmed();
-    if (letra_ != u'N')
-        return texto.left(tamanho_).leftJustified(tamanho_, u' ');
+    if (d_->letra != u'N')
+        return texto.left(d_->tamanho).leftJustified(d_->tamanho, u' ');
 
     const qsizetype virgula = texto.indexOf(Formatos::kSeparadorDecimal);
     if (virgula >= 0)
         texto.remove(virgula, 1);
     texto.remove(Formatos::kSeparadorMilhares);
-    texto = texto.rightJustified(tamanho_, u'0');
+    texto = texto.rightJustified(d_->tamanho, u'0');
     const qsizetype sinal = texto.indexOf(u'-');
     if (sinal >= 0) {
         texto.remove(sinal, 1);
@@ -152,33 +198,31 @@ QString TCampoTXT::getTextoFormatado() const
 
 void TCampoTXT::setDecimal(double valor)
 {
-    if (letra_ == u'I' && valor != 0 && valor != 1)
-        throw EInvalido(QStringLiteral("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (") + nome_ + u')');
+    if (d_->letra == u'I' && valor != 0 && valor != 1)
+        throw EInvalido(QStringLiteral("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (") + d_->nome + u')');
 
-    const QString texto = Formatos::numero(valor, decimais_, true);
-    QString digitos = texto;
-    digitos.remove(Formatos::kSeparadorDecimal);
-    digitos.remove(Formatos::kSeparadorMilhares);
-    if (digitos.size() > tamanho_)
-        throw EInvalido(QStringLiteral("Erro atribuindo campo decimal com tamanho maior que o definido - ") + nome_);
+    const QString texto = Formatos::numero(valor, d_->decimais, true);
+    const qsizetype separadores = texto.count(Formatos::kSeparadorDecimal) + texto.count(Formatos::kSeparadorMilhares);
+    if (texto.size() - separadores > d_->tamanho)
+        throw EInvalido(QStringLiteral("Erro atribuindo campo decimal com tamanho maior que o definido - ") + d_->nome);
     const qsizetype virgula = texto.indexOf(Formatos::kSeparadorDecimal);
-    if (virgula >= 0 && texto.size() - virgula - 1 > decimais_)
-        throw EInvalido(QStringLiteral("Tamanho de campos decimais maior que o definido no campo ") + nome_);
+    if (virgula >= 0 && texto.size() - virgula - 1 > d_->decimais)
+        throw EInvalido(QStringLiteral("Tamanho de campos decimais maior que o definido no campo ") + d_->nome);
     valor_ = texto;
 }
 
 double TCampoTXT::getDecimal() const
 {
-    if (letra_ == u'N') {
+    if (d_->letra == u'N') {
         // Read through the line form, so an amount assigned with its separators
         // reads back the same as one parsed from a line.
-        return getTextoFormatado().toLongLong() / std::pow(10.0, decimais_);
+        return getTextoFormatado().toLongLong() / std::pow(10.0, d_->decimais);
     }
-    if (letra_ == u'C') {
+    if (d_->letra == u'C') {
         bool ok = false;
         const double valor = Formatos::paraNumero(valor_, &ok);
         if (!ok)
-            throw EInvalido(QStringLiteral("Erro acessando campo (") + nome_ + QStringLiteral(") \"C\" como decimal."));
+            throw EInvalido(QStringLiteral("Erro acessando campo (") + d_->nome + QStringLiteral(") \"C\" como decimal."));
         return valor;
     }
     return valor_ == u"S" ? 1 : 0;
@@ -186,26 +230,26 @@ double TCampoTXT::getDecimal() const
 
 void TCampoTXT::setInteiro(int valor)
 {
-    if (letra_ == u'I' && valor != 0 && valor != 1)
-        throw EInvalido(QStringLiteral("Erro atribuindo valor diferente de 0 e 1 para campo indicador (") + nome_ + u')');
+    if (d_->letra == u'I' && valor != 0 && valor != 1)
+        throw EInvalido(QStringLiteral("Erro atribuindo valor diferente de 0 e 1 para campo indicador (") + d_->nome + u')');
     const QString texto = QString::number(valor);
-    if (texto.size() > tamanho_)
-        throw EInvalido(QStringLiteral("Erro atribuindo campo inteiro com tamanho maior que o definido (") + nome_ + u')');
+    if (texto.size() > d_->tamanho)
+        throw EInvalido(QStringLiteral("Erro atribuindo campo inteiro com tamanho maior que o definido (") + d_->nome + u')');
     valor_ = texto;
 }
 
 int TCampoTXT::getInteiro() const
 {
-    if (letra_ == u'N')
+    if (d_->letra == u'N')
         return static_cast<int>(getTextoFormatado().toLongLong());
-    if (letra_ == u'C') {
+    if (d_->letra == u'C') {
         const QString aparado = valor_.trimmed();
         if (aparado.isEmpty())
-            throw ENumericoNaoPreenchido(QStringLiteral("Campo numérico (") + nome_ + QStringLiteral(") em branco."));
+            throw ENumericoNaoPreenchido(QStringLiteral("Campo numérico (") + d_->nome + QStringLiteral(") em branco."));
         bool ok = false;
         const int valor = aparado.toInt(&ok);
         if (!ok)
-            throw EInvalido(QStringLiteral("Erro acessando campo \"C\" (") + nome_ + QStringLiteral(") como inteiro."));
+            throw EInvalido(QStringLiteral("Erro acessando campo \"C\" (") + d_->nome + QStringLiteral(") como inteiro."));
         return valor;
     }
     return valor_ == u"S" ? 1 : 0;
@@ -213,7 +257,7 @@ int TCampoTXT::getInteiro() const
 
 void TCampoTXT::setBooleano(bool valor)
 {
-    if (letra_ == u'I' || letra_ == u'C')
+    if (d_->letra == u'I' || d_->letra == u'C')
         valor_ = valor ? QStringLiteral("S") : QStringLiteral("N");
     else
         valor_ = valor ? QStringLiteral("1") : QStringLiteral("0");
@@ -226,7 +270,7 @@ bool TCampoTXT::getBooleano() const
         return true;
     if (aparado == u"N" || aparado == u"0")
         return false;
-    throw EInvalido(QStringLiteral("Erro acessando campo tipo ") + tipo_ + QStringLiteral(" como booleano - conteúdo = ") + valor_);
+    throw EInvalido(QStringLiteral("Erro acessando campo tipo ") + d_->tipo + QStringLiteral(" como booleano - conteúdo = ") + valor_);
 }
 
 void TCampoTXT::setData(const QDate& data)
@@ -272,9 +316,9 @@ Flag TCampoTXT::getSimNao() const
 
 bool TCampoTXT::estaPreenchido() const
 {
-    if (controle_ || valor_.trimmed().isEmpty())
+    if (d_->controle || valor_.trimmed().isEmpty())
         return false;
-    if (letra_ == u'N') {
+    if (d_->letra == u'N') {
         for (const QChar c : getTextoFormatado())
             if (c.isDigit() && c != u'0')
                 return true;

@@ -15,11 +15,11 @@ public:
     TCampoTXT(const QString& nome, const QString& tipo);
     TCampoTXT(const QString& nome, const QString& tipo, bool controle);
 
-    const QString& getNome() const { return nome_; }
-    int getTamanho() const { return tamanho_; }
-    int getDecimais() const { return decimais_; }
-    const QString& getTipo() const { return tipo_; }
-    bool isControle() const { return controle_; }
+    const QString& getNome() const { return d_->nome; }
+    int getTamanho() const { return d_->tamanho; }
+    int getDecimais() const { return d_->decimais; }
+    const QString& getTipo() const { return d_->tipo; }
+    bool isControle() const { return d_->controle; }
 
     void setTexto(const QString& texto);
     // As the field's part of a line being read: no copy of the line's text
@@ -48,15 +48,23 @@ public:
     static QDate dataVazia() { return Validador::dataVazia(); }
 
 private:
+    // What a field is, apart from its value. A delivery file holds hundreds
+    // of thousands of fields made from a few hundred layout lines, so each
+    // description is made once and shared: a field is a pointer and a value.
+    struct Descricao {
+        QString nome;
+        QString tipo;
+        int tamanho = 0;
+        int decimais = 0;
+        char16_t letra = u'C'; // tipo's letter, which every operation compares
+        bool controle = false;
+    };
+    static const Descricao* descricao(const QString& nome, const QString& tipo, bool controle);
+
     // The text set, trimmed; inteiro is the whole text when it is a QString
     // that may be shared rather than copied.
     void atribuir(QStringView texto, const QString* inteiro);
 
-    QString nome_;
-    int tamanho_ = 0;
-    int decimais_ = 0;
-    QString tipo_;
-    char16_t letra_ = u'C'; // tipo_'s letter, which every operation compares
+    const Descricao* d_;
     QString valor_;
-    bool controle_ = false;
 };

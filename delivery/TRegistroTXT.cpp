@@ -14,10 +14,9 @@ void TRegistroTXT::adicionarCampo(const QString& nome, const QString& tipo)
 
 void TRegistroTXT::adicionarCampoControle(const QString& nome, const QString& tipo, bool controle)
 {
-    auto campo = std::make_unique<TCampoTXT>(nome, tipo, controle);
-    const int largura = campo->getTamanho();
-    campos_.push_back(std::make_unique<TCampoReg>(std::move(campo), proximaColuna_));
-    proximaColuna_ += largura;
+    const TCampoTXT campo(nome, tipo, controle);
+    campos_.emplace_back(campo, proximaColuna_);
+    proximaColuna_ += campo.getTamanho();
 }
 
 void TRegistroTXT::iniciarLeiaute(const QString& tipo)
@@ -31,7 +30,7 @@ void TRegistroTXT::adicionarCampos(std::span<const CampoLeiaute> leiaute)
 {
     // A delivery file builds hundreds of thousands of records from a few
     // dozen layouts: each layout's fields are parsed once (per thread) and
-    // copied from then on, their texts shared rather than copied.
+    // copied from then on, a copy being the pointer to their description.
     thread_local std::map<std::pair<const CampoLeiaute*, std::size_t>, std::vector<TCampoTXT>> prontos;
     const std::pair chave{leiaute.data(), leiaute.size()};
     auto pronto = prontos.find(chave);
@@ -45,7 +44,7 @@ void TRegistroTXT::adicionarCampos(std::span<const CampoLeiaute> leiaute)
     }
     campos_.reserve(campos_.size() + pronto->second.size());
     for (const TCampoTXT& campo : pronto->second) {
-        campos_.push_back(std::make_unique<TCampoReg>(std::make_unique<TCampoTXT>(campo), proximaColuna_));
+        campos_.emplace_back(campo, proximaColuna_);
         proximaColuna_ += campo.getTamanho();
     }
 }
@@ -58,13 +57,13 @@ const TCampoReg* TRegistroTXT::procurar(const QString& nome) const
     // The name as the layout spells it is the common case, compared first
     // byte for byte; any other spelling goes through the full comparison.
     for (const auto& campo : campos_)
-        if (campo->getCampo().getNome() == nome)
-            return campo.get();
+        if (campo.getCampo().getNome() == nome)
+            return &campo;
     const QStringView procurado = QStringView(nome).trimmed();
     for (const auto& campo : campos_) {
-        const QStringView candidato = QStringView(campo->getCampo().getNome()).trimmed();
+        const QStringView candidato = QStringView(campo.getCampo().getNome()).trimmed();
         if (candidato.size() == procurado.size() && candidato.compare(procurado, Qt::CaseInsensitive) == 0)
-            return campo.get();
+            return &campo;
     }
     throw EInvalido(QStringLiteral("Campo não encontrado: ") + nome + QStringLiteral(" no Registro tipo ") + tipo_ + u'.');
 }
@@ -84,7 +83,7 @@ QString TRegistroTXT::getLinha() const
     QString linha;
     linha.reserve(proximaColuna_);
     for (const auto& campo : campos_)
-        campo->getCampo().anexarFormatado(linha);
+        campo.getCampo().anexarFormatado(linha);
     return linha;
 }
 
@@ -95,15 +94,15 @@ void TRegistroTXT::setLinha(const QString& linha)
                             .arg(linha.size())
                             .arg(tipo_)
                             .arg(proximaColuna_));
-    for (const auto& campo : campos_)
-        campo->getCampo().setTexto(QStringView(linha).mid(campo->getInicio(), campo->getCampo().getTamanho()));
+    for (auto& campo : campos_)
+        campo.getCampo().setTexto(QStringView(linha).mid(campo.getInicio(), campo.getCampo().getTamanho()));
 }
 
 bool TRegistroTXT::campoNoFim(const QString& nome, int tamanho) const
 {
     if (campos_.empty())
         return false;
-    const TCampoReg& ultimo = *campos_.back();
+    const TCampoReg& ultimo = campos_.back();
     if (ultimo.getInicio() != proximaColuna_ - tamanho || ultimo.getCampo().getTamanho() != tamanho)
         return false;
     try {
@@ -116,7 +115,7 @@ bool TRegistroTXT::campoNoFim(const QString& nome, int tamanho) const
 bool TRegistroTXT::temConteudo() const
 {
     for (const auto& campo : campos_)
-        if (campo->getCampo().estaPreenchido())
+        if (campo.getCampo().estaPreenchido())
             return true;
     return false;
 }

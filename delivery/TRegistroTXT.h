@@ -44,7 +44,9 @@ public:
     bool isOpcional() const { return opcional_; }
     void setOpcional(bool opcional) { opcional_ = opcional; }
 
-    const std::vector<std::unique_ptr<TCampoReg>>& getCampos() const { return campos_; }
+    std::span<const TCampoReg> getCampos() const { return campos_; }
+    // The fields' values may change; their layout may not.
+    std::span<TCampoReg> getCampos() { return campos_; }
 
 protected:
     TRegistroTXT() = default;
@@ -60,7 +62,9 @@ protected:
 private:
     const TCampoReg* procurar(const QString& nome) const;
 
-    std::vector<std::unique_ptr<TCampoReg>> campos_;
+    // The fields side by side, not one allocation each: the record is made
+    // once per item and line, and a large file makes hundreds of thousands.
+    std::vector<TCampoReg> campos_;
     QString tipo_;
     int proximaColuna_ = 0;
     bool opcional_ = false;

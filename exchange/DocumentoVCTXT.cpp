@@ -27,8 +27,8 @@ std::unique_ptr<TRegistroTXT> novoRegistro(const QString& tipo)
 QString textoDoCampo(const TRegistroTXT& registro, const QString& linha, const QString& nome)
 {
     for (const auto& campo : registro.getCampos())
-        if (campo->getCampo().getNome() == nome)
-            return linha.mid(campo->getInicio(), campo->getCampo().getTamanho());
+        if (campo.getCampo().getNome() == nome)
+            return linha.mid(campo.getInicio(), campo.getCampo().getTamanho());
     return QString();
 }
 

@@ -100,11 +100,11 @@ Preparo campoDeclaracao(const QString& arquivo, const QString& tipo, const QStri
             int coluna = 0;
             int tamanho = 0;
             for (const auto& c : r.getCampos()) {
-                if (c->getCampo().getNome().compare(campo, Qt::CaseInsensitive) == 0) {
-                    tamanho = c->getCampo().getTamanho();
+                if (c.getCampo().getNome().compare(campo, Qt::CaseInsensitive) == 0) {
+                    tamanho = c.getCampo().getTamanho();
                     break;
                 }
-                coluna += c->getCampo().getTamanho();
+                coluna += c.getCampo().getTamanho();
             }
             linha.replace(coluna, tamanho, texto.leftJustified(tamanho).left(tamanho));
             r.setLinha(linha);

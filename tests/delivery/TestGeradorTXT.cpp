@@ -124,7 +124,7 @@ QList<int> bordasDosCampos(const QString& linha)
         registro = std::make_unique<TRegistroVAXOTXT>(LeiautesTXT::kFamiliaDeclaracao, tipo);
     QList<int> bordas;
     for (const auto& campo : registro->getCampos())
-        bordas << campo->getInicio() << campo->getFim();
+        bordas << campo.getInicio() << campo.getFim();
     return bordas;
 }
 

@@ -62,6 +62,9 @@ private slots:
         QTest::addColumn<QString>("linha");
         QTest::newRow("positivo") << "N13,2" << 1234.56 << "0000000123456";
         QTest::newRow("negativo leva o sinal para a frente") << "N13,2" << -1234.56 << "-000000123456";
+        QTest::newRow("milhoes negativos") << "N13,2" << -1234567.89 << "-000123456789";
+        QTest::newRow("negativo que enche o campo") << "N7,2" << -9876.54 << "-987654";
+        QTest::newRow("negativo que arredonda a zero") << "N5,2" << -0.001 << "00000";
         QTest::newRow("zero") << "N13,2" << 0.0 << "0000000000000";
         QTest::newRow("maior valor que cabe") << "N13,2" << 99999999999.99 << "9999999999999";
         QTest::newRow("arredonda as decimais") << "N13,2" << 1.236 << "0000000000124";
@@ -77,6 +80,9 @@ private slots:
         campo.setDecimal(valor);
         QFETCH(QString, linha);
         QCOMPARE(campo.getTextoFormatado(), linha);
+        QString montada = QStringLiteral("AB");
+        campo.anexarFormatado(montada);
+        QCOMPARE(montada, QStringLiteral("AB") + linha);
     }
 
     void valor_decimal_fora_dos_limites_falha_data()

@@ -16,10 +16,10 @@ private slots:
         QCOMPARE(registro.getTamanho(), 35);
         const auto& campos = registro.getCampos();
         QCOMPARE(campos.size(), std::size_t(5));
-        QCOMPARE(campos[2]->getCampo().getNome(), QStringLiteral("VR_RENDA"));
-        QCOMPARE(campos[2]->getInicio(), 13);
-        QCOMPARE(campos[2]->getFim(), 25);
-        QVERIFY(campos[0]->getCampo().isControle());
+        QCOMPARE(campos[2].getCampo().getNome(), QStringLiteral("VR_RENDA"));
+        QCOMPARE(campos[2].getInicio(), 13);
+        QCOMPARE(campos[2].getFim(), 25);
+        QVERIFY(campos[0].getCampo().isControle());
     }
 
     void linha_junta_os_campos_formatados()

@@ -80,9 +80,9 @@ inline QString headerVC(const QString& cpf, const QString& sistema = QStringLite
 inline QString linhaVC(const QString& tipo, const QString& cpf, const Campos& campos)
 {
     TRegistroVCTXT registro(tipo);
-    for (const auto& campo : registro.getCampos())
-        if (campo->getCampo().getTipo() == u"I")
-            campo->getCampo().setTexto(QStringLiteral("N"));
+    for (auto& campo : registro.getCampos())
+        if (campo.getCampo().getTipo() == u"I")
+            campo.getCampo().setTexto(QStringLiteral("N"));
     registro.campo(QStringLiteral("NR_CPF")).setTexto(cpf);
     for (const auto& [nome, valor] : campos)
         registro.campo(nome).setTexto(valor);

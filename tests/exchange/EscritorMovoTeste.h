@@ -42,8 +42,8 @@ public:
     EscritorMovoTeste& registro(const QString& tipo, Campos campos)
     {
         TRegistroMovoTXT r(tipo);
-        for (const auto& c : r.getCampos()) {
-            TCampoTXT& campo = c->getCampo();
+        for (auto& c : r.getCampos()) {
+            TCampoTXT& campo = c.getCampo();
             if (campo.getTipo() == u"N")
                 campo.setTexto(QString(campo.getTamanho(), u'0'));
             else if (campo.getTipo() == u"I")
