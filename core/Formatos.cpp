@@ -5,24 +5,39 @@
 
 QString Formatos::numero(double valor, int decimais, bool milhares)
 {
-    QString texto = QString::number(valor, 'f', decimais);
-    const bool negativo = texto.startsWith(u'-');
+    // The digits as QString::number rounds them; the rest is put together in
+    // one text, sized beforehand (amounts are formatted by the hundred
+    // thousand when a delivery file is written).
+    const QString texto = QString::number(valor, 'f', decimais);
+    QStringView digitos(texto);
+    const bool negativo = digitos.startsWith(u'-');
     if (negativo)
-        texto.remove(0, 1);
+        digitos = digitos.mid(1);
+    qsizetype ponto = digitos.indexOf(u'.');
+    if (ponto < 0)
+        ponto = digitos.size();
 
-    qsizetype ponto = texto.indexOf(u'.');
-    if (ponto >= 0)
-        texto[ponto] = kSeparadorDecimal;
-    else
-        ponto = texto.size();
-
-    if (milhares) {
-        for (qsizetype i = ponto - 3; i > 0; i -= 3)
-            texto.insert(i, kSeparadorMilhares);
-    }
     // A value that rounds to zero keeps no sign: "-0,00" would alarm the user.
-    const bool zero = texto.count(u'0') + texto.count(kSeparadorDecimal) + texto.count(kSeparadorMilhares) == texto.size();
-    return negativo && !zero ? u'-' + texto : texto;
+    bool zero = true;
+    for (const QChar c : digitos)
+        zero = zero && (c == u'0' || c == u'.');
+    const qsizetype separadores = milhares && ponto > 3 ? (ponto - 1) / 3 : 0;
+    QString saida(digitos.size() + separadores + 1, Qt::Uninitialized);
+    QChar* p = saida.data();
+    if (negativo && !zero)
+        *p++ = u'-';
+    for (qsizetype i = 0; i < ponto; ++i) {
+        if (separadores > 0 && i > 0 && (ponto - i) % 3 == 0)
+            *p++ = kSeparadorMilhares;
+        *p++ = digitos[i];
+    }
+    if (ponto < digitos.size()) {
+        *p++ = kSeparadorDecimal;
+        for (qsizetype i = ponto + 1; i < digitos.size(); ++i)
+            *p++ = digitos[i];
+    }
+    saida.truncate(p - saida.constData());
+    return saida;
 }
 
 QString Formatos::moeda(double valor)

@@ -24,6 +24,16 @@ bool soDigitos(QStringView texto)
     return true;
 }
 
+// The text without blanks at either end. A value is kept trimmed, so a
+// visible ASCII character at both ends, the common case, needs no search.
+QStringView aparado(QStringView texto)
+{
+    const auto visivel = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+    if (texto.isEmpty() || (visivel(texto.front()) && visivel(texto.back())))
+        return texto;
+    return texto.trimmed();
+}
+
 } // namespace
 
 TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo)
@@ -137,7 +147,7 @@ void TCampoTXT::atribuir(QStringView texto, const QString* inteiro)
 
 void TCampoTXT::anexarFormatado(QString& linha) const
 {
-    const QStringView texto = QStringView(valor_).trimmed();
+    const QStringView texto = aparado(valor_);
     if (d_->letra != u'N') {
         const QStringView cabe = texto.left(d_->tamanho);
         linha += cabe;

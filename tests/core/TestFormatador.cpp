@@ -17,6 +17,8 @@ private slots:
     void identification_numbers_are_shown_masked();
     void amounts_use_thousands_point_and_decimal_comma_data();
     void amounts_use_thousands_point_and_decimal_comma();
+    void numbers_group_thousands_only_when_asked_data();
+    void numbers_group_thousands_only_when_asked();
     void currency_goes_before_and_negatives_in_parentheses();
     void cleaned_amounts_keep_digits_and_comma_data();
     void cleaned_amounts_keep_digits_and_comma();
@@ -61,6 +63,32 @@ void TestFormatador::amounts_use_thousands_point_and_decimal_comma()
     QFETCH(double, valor);
     QFETCH(QString, esperado);
     QCOMPARE(Formatador::formataValor(valor), esperado);
+}
+
+void TestFormatador::numbers_group_thousands_only_when_asked_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("decimais");
+    QTest::addColumn<bool>("milhares");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("three digits, no point") << 999.99 << 2 << true << "999,99";
+    QTest::newRow("four digits") << 1000.0 << 2 << true << "1.000,00";
+    QTest::newRow("six digits") << 123456.0 << 2 << true << "123.456,00";
+    QTest::newRow("seven digits, negative") << -1234567.0 << 2 << true << "-1.234.567,00";
+    QTest::newRow("no decimals") << 1234567.4 << 0 << true << "1.234.567";
+    QTest::newRow("no decimals rounds") << 12.6 << 0 << false << "13";
+    QTest::newRow("without points") << -1234567.891 << 2 << false << "-1234567,89";
+    QTest::newRow("one decimal") << 3.14 << 1 << true << "3,1";
+    QTest::newRow("negative zero with no decimals") << -0.4 << 0 << true << "0";
+}
+
+void TestFormatador::numbers_group_thousands_only_when_asked()
+{
+    QFETCH(double, valor);
+    QFETCH(int, decimais);
+    QFETCH(bool, milhares);
+    QFETCH(QString, esperado);
+    QCOMPARE(Formatos::numero(valor, decimais, milhares), esperado);
 }
 
 void TestFormatador::currency_goes_before_and_negatives_in_parentheses()
