@@ -394,9 +394,18 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia, const QString& filho, QList<El
         return estrutura.estado == Estrutura::Estado::Lida;
     estrutura.estado = Estrutura::Estado::Recusada;
     // Damage anywhere in the ficha is the tree's to report, even when the
-    // child asked for reads; that child is taken on the way.
-    if (!LeitorItensXML::lerComNome(envolto(fatia), filho, lidos))
+    // child asked for reads. Every child is taken on the way: the one asked
+    // for now, and the others for when they are asked for.
+    if (!LeitorItensXML::ler(envolto(fatia), estrutura.aguardando))
         return false;
+    tomarAguardando(fatia, filho, lidos);
+    // A ficha whose children this does not find goes to the tree, and
+    // nothing read on the way is kept.
+    const auto recusar = [&estrutura, &lidos]() {
+        estrutura.aguardando.clear();
+        lidos.clear();
+        return false;
+    };
     const QByteArrayView bytes = bytesDe(fatia);
     const char* const inicio = bytes.data();
     const char* const fim = inicio + bytes.size();
@@ -404,26 +413,26 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia, const QString& filho, QList<El
     std::string_view nome;
     bool vazio = false;
     if (!lerInicio(p, fim, nome, vazio))
-        return false;
+        return recusar();
     estrutura.fimInicio = p - inicio;
     estrutura.inicioFim = vazio ? estrutura.fimInicio : bytes.lastIndexOf('<');
     QList<FilhoFatia> filhos;
     while (!vazio) {
         const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
         if (!menor)
-            return false;
+            return recusar();
         p = static_cast<const char*>(menor);
         const std::string_view resto(p, static_cast<size_t>(fim - p));
         if (resto.starts_with("</"))
             break;
         const Marcacao marcacao = pularOutraMarcacao(p, fim);
         if (marcacao == Marcacao::Aberta)
-            return false;
+            return recusar();
         if (marcacao == Marcacao::Elemento) {
             const char* comeco = p;
             std::string_view filho;
             if (!lerElemento(p, fim, filho))
-                return false;
+                return recusar();
             // The tree matches a child by its local name.
             const std::string_view local = filho.substr(filho.find(':') + 1);
             filhos.append({QString::fromUtf8(local.data(), static_cast<qsizetype>(local.size())), comeco - inicio,
@@ -431,7 +440,7 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia, const QString& filho, QList<El
         }
     }
     if (p - inicio != estrutura.inicioFim)
-        return false;
+        return recusar();
     estrutura.filhos = filhos;
     estrutura.estado = Estrutura::Estado::Lida;
     return true;
@@ -445,11 +454,28 @@ bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
         return false;
     const bool primeiraLeitura = fatia->estrutura.estado == Estrutura::Estado::NaoLida;
     QList<ElementoTextoXML> lidos;
-    if (!estruturar(*fatia, filho, lidos) || (!primeiraLeitura && !lerSoFilho(*fatia, filho, lidos)))
+    if (!estruturar(*fatia, filho, lidos))
+        return false;
+    if (!primeiraLeitura && !tomarAguardando(*fatia, filho, lidos) && !lerSoFilho(*fatia, filho, lidos))
         return false;
     // The first of that name, as the tree finds it.
     ler(lidos.isEmpty() ? ElementoTextoXML(filho) : lidos.first());
     return true;
+}
+
+bool DocumentoFichasXML::tomarAguardando(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos)
+{
+    QList<ElementoTextoXML>& aguardando = fatia.estrutura.aguardando;
+    bool tomou = false;
+    for (qsizetype i = 0; i < aguardando.size();) {
+        if (aguardando.at(i).nome() == filho) {
+            lidos.append(aguardando.takeAt(i));
+            tomou = true;
+        } else {
+            ++i;
+        }
+    }
+    return tomou;
 }
 
 bool DocumentoFichasXML::lerSoFilho(const Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const

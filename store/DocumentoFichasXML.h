@@ -94,6 +94,9 @@ private:
         QList<FilhoFatia> filhos;
         qsizetype fimInicio = 0;
         qsizetype inicioFim = 0;
+        // The children read on the way, until each is asked for: reading
+        // one again would go through the ficha's bytes a second time.
+        QList<ElementoTextoXML> aguardando;
     };
 
     struct Fatia {
@@ -126,6 +129,8 @@ private:
     // read, or not in a form this finds its children in. Read before, it
     // keeps nothing in lidos.
     bool estruturar(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const;
+    // Moves the children named filho read on the way, if any, to lidos.
+    static bool tomarAguardando(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos);
     // The ficha's first child named filho, read alone, in lidos; nothing
     // when the ficha has none.
     bool lerSoFilho(const Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const;

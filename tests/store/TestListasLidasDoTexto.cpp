@@ -222,6 +222,12 @@ private slots:
 
         RepositorioVAXOXML texto(pastaTexto.path());
         const QStringList doTexto = lerListas(texto);
+        // Read again, as after another declaration's lists took the caches:
+        // each child is then read alone, not taken from the first reading of
+        // its ficha, and it is the same.
+        for (int codigo = 0; codigo < 30; ++codigo)
+            texto.setDonoCache(nullptr, codigo);
+        QCOMPARE(lerListas(texto), doTexto);
 
         RepositorioVAXOXML arvore(pastaArvore.path());
         arvore.abrirDeclaracao(identidade());
