@@ -262,8 +262,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                   r.cargas.isEmpty() ? QStringLiteral("?") : *std::max_element(r.cargas.begin(), r.cargas.end()));
     s += QStringLiteral(
         "- Method: Release build; Google Benchmark, wall-clock time of repetitions of at least 0.1 s each (5 "
-        "repetitions up to 100 items, 3 at 1,000, 2 at 10,000, where one round takes seconds), the median shown "
-        "with its coefficient of variation (cv). Every case runs in a process of its own, so its peak "
+        "repetitions; 3 at 1,000 items and 2 at 10,000 for reading every ficha, writing, the backup copy and the "
+        "restore, where one round takes seconds), the median shown with its coefficient of variation (cv). Every case runs in a process of its own, so its peak "
         "resident memory (`getrusage`) is its own; the limits run together in one more process. The declarations are "
         "made by `bench/GeradorDeclaracaoGrande` before any case runs: every ficha and demonstrative of the model "
         "filled, each list with the number of items shown (the months and the kinds of livestock whole, the "
