@@ -34,6 +34,25 @@ QStringView aparado(QStringView texto)
     return texto.trimmed();
 }
 
+// A number field's text as the line holds it: the decimal comma and the
+// thousands points dropped, zeros on the left up to the width, and the sign,
+// if any, in front.
+QString numeroConvertido(QStringView aparado, int tamanho)
+{
+    QString texto = aparado.toString();
+    const qsizetype virgula = texto.indexOf(Formatos::kSeparadorDecimal);
+    if (virgula >= 0)
+        texto.remove(virgula, 1);
+    texto.remove(Formatos::kSeparadorMilhares);
+    texto = texto.rightJustified(tamanho, u'0');
+    const qsizetype sinal = texto.indexOf(u'-');
+    if (sinal >= 0) {
+        texto.remove(sinal, 1);
+        texto.prepend(u'-');
+    }
+    return texto;
+}
+
 } // namespace
 
 TCampoTXT::TCampoTXT(const QString& nome, const QString& tipo)
@@ -156,7 +175,7 @@ void TCampoTXT::anexarFormatado(QString& linha) const
     }
     // An amount as read from a file, written by setInteiro or by setDecimal
     // ("-1.234,56") is a sign, digits and separators: its digits go straight
-    // into the line, as getTextoFormatado would place them. Anything else
+    // into the line, as numeroConvertido would place them. Anything else
     // takes the whole conversion.
     const bool negativo = texto.startsWith(u'-');
     const QStringView corpo = negativo ? texto.mid(1) : texto;
@@ -172,7 +191,7 @@ void TCampoTXT::anexarFormatado(QString& linha) const
             simples = false;
     }
     if (!simples || virgulas > 1) {
-        linha += getTextoFormatado();
+        linha += numeroConvertido(texto, d_->tamanho);
         return;
     }
     if (negativo)
@@ -189,20 +208,9 @@ void TCampoTXT::anexarFormatado(QString& linha) const
 
 QString TCampoTXT::getTextoFormatado() const
 {
-    QString texto = valor_.trimmed();
-    if (d_->letra != u'N')
-        return texto.left(d_->tamanho).leftJustified(d_->tamanho, u' ');
-
-    const qsizetype virgula = texto.indexOf(Formatos::kSeparadorDecimal);
-    if (virgula >= 0)
-        texto.remove(virgula, 1);
-    texto.remove(Formatos::kSeparadorMilhares);
-    texto = texto.rightJustified(d_->tamanho, u'0');
-    const qsizetype sinal = texto.indexOf(u'-');
-    if (sinal >= 0) {
-        texto.remove(sinal, 1);
-        texto.prepend(u'-');
-    }
+    QString texto;
+    texto.reserve(d_->tamanho);
+    anexarFormatado(texto);
     return texto;
 }
 

@@ -387,23 +387,21 @@ bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void
     return true;
 }
 
-bool DocumentoFichasXML::estruturar(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const
+bool DocumentoFichasXML::estruturar(Fatia& fatia) const
 {
     Estrutura& estrutura = fatia.estrutura;
     if (estrutura.estado != Estrutura::Estado::NaoLida)
         return estrutura.estado == Estrutura::Estado::Lida;
     estrutura.estado = Estrutura::Estado::Recusada;
     // Damage anywhere in the ficha is the tree's to report, even when the
-    // child asked for reads. Every child is taken on the way: the one asked
-    // for now, and the others for when they are asked for.
+    // child asked for reads. Every child is taken on the way, for when it is
+    // asked for.
     if (!LeitorItensXML::ler(envolto(fatia), estrutura.aguardando))
         return false;
-    tomarAguardando(fatia, filho, lidos);
     // A ficha whose children this does not find goes to the tree, and
     // nothing read on the way is kept.
-    const auto recusar = [&estrutura, &lidos]() {
+    const auto recusar = [&estrutura]() {
         estrutura.aguardando.clear();
-        lidos.clear();
         return false;
     };
     const QByteArrayView bytes = bytesDe(fatia);
@@ -452,11 +450,8 @@ bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
     Fatia* fatia = fatiaEmTexto(ficha);
     if (!fatia)
         return false;
-    const bool primeiraLeitura = fatia->estrutura.estado == Estrutura::Estado::NaoLida;
     QList<ElementoTextoXML> lidos;
-    if (!estruturar(*fatia, filho, lidos))
-        return false;
-    if (!primeiraLeitura && !tomarAguardando(*fatia, filho, lidos) && !lerSoFilho(*fatia, filho, lidos))
+    if (!estruturar(*fatia) || (!tomarAguardando(*fatia, filho, lidos) && !lerSoFilho(*fatia, filho, lidos)))
         return false;
     // The first of that name, as the tree finds it.
     ler(lidos.isEmpty() ? ElementoTextoXML(filho) : lidos.first());
@@ -496,8 +491,7 @@ bool DocumentoFichasXML::lerSoFilho(const Fatia& fatia, const QString& filho, QL
 bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
 {
     Fatia* fatia = fatiaEmTexto(ficha);
-    QList<ElementoTextoXML> nenhum;
-    if (!fatia || !estruturar(*fatia, QString(), nenhum))
+    if (!fatia || !estruturar(*fatia))
         return false;
     nomes.clear();
     for (const FilhoFatia& filho : fatia->estrutura.filhos)

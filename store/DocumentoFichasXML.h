@@ -63,8 +63,9 @@ public:
     // Hands the waiting ficha's first child element of that name, read
     // straight from its bytes with the elements inside it, to ler; an empty
     // one of that name when the ficha has none. The whole ficha is read once
-    // to be sure it reads as its tree would; after that each child is read
-    // alone. False, with nothing handed, as lerItens.
+    // to be sure it reads as its tree would, and each child is handed from
+    // that reading the first time it is asked for, read alone after that.
+    // False, with nothing handed, as lerItens.
     bool lerFilho(const QString& ficha, const QString& filho, const std::function<void(const ElementoTextoXML&)>& ler);
     // The local names of the waiting ficha's child elements, in order,
     // without reading any of them; false as lerFilho.
@@ -124,11 +125,10 @@ private:
     void carregarNoDocumento(qsizetype indice);
     // The ficha of that name while it waits as bytes not yet parsed; none otherwise.
     Fatia* fatiaEmTexto(const QString& ficha);
-    // Reads the ficha whole once, keeping its children named filho in
-    // lidos, and finds where each child lies; false when its bytes do not
-    // read, or not in a form this finds its children in. Read before, it
-    // keeps nothing in lidos.
-    bool estruturar(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const;
+    // Reads the ficha whole once, keeping its children until they are asked
+    // for, and finds where each child lies; false when its bytes do not
+    // read, or not in a form this finds its children in.
+    bool estruturar(Fatia& fatia) const;
     // Moves the children named filho read on the way, if any, to lidos.
     static bool tomarAguardando(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos);
     // The ficha's first child named filho, read alone, in lidos; nothing

@@ -41,16 +41,6 @@ ElementoTextoXML elementoLido(const QXmlStreamReader& leitor, Nomes& nomes)
 
 bool LeitorItensXML::ler(const QByteArray& documento, QList<ElementoTextoXML>& itens)
 {
-    return lerSe(documento, nullptr, itens);
-}
-
-bool LeitorItensXML::lerComNome(const QByteArray& documento, const QString& nome, QList<ElementoTextoXML>& itens)
-{
-    return lerSe(documento, &nome, itens);
-}
-
-bool LeitorItensXML::lerSe(const QByteArray& documento, const QString* nome, QList<ElementoTextoXML>& itens)
-{
     itens.clear();
     QXmlStreamReader leitor(documento);
     Nomes nomes;
@@ -61,10 +51,6 @@ bool LeitorItensXML::lerSe(const QByteArray& documento, const QString* nome, QLi
     while (!leitor.atEnd()) {
         const QXmlStreamReader::TokenType token = leitor.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (profundidade == 2 && nome && leitor.name() != *nome) {
-                leitor.skipCurrentElement();
-                continue;
-            }
             ++profundidade;
             if (profundidade >= 3)
                 abertos.append(elementoLido(leitor, nomes));

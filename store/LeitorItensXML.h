@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
 
 // Reads the items of a list ficha straight from its bytes, without a tree:
 // each child element of the ficha, and the elements inside it, by their
@@ -17,11 +16,4 @@ public:
     // does inside the file. False, with the items left empty, when the bytes
     // do not read: the tree reads them then, and says where the damage is.
     static bool ler(const QByteArray& documento, QList<ElementoTextoXML>& itens);
-    // The same, keeping only the children of that local name (none for an
-    // empty name): the others are read through only to be sure the whole
-    // ficha reads.
-    static bool lerComNome(const QByteArray& documento, const QString& nome, QList<ElementoTextoXML>& itens);
-
-private:
-    static bool lerSe(const QByteArray& documento, const QString* nome, QList<ElementoTextoXML>& itens);
 };
