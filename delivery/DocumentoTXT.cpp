@@ -20,8 +20,15 @@ void DocumentoTXT::ler()
     QFile arquivo(caminho_);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
-    const QByteArray bytes = arquivo.readAll();
-    const bool falhou = arquivo.error() != QFileDevice::NoError;
+    // Read into a buffer of the file's size: readAll's growing buffer
+    // would hold twice a large file's size for as long as the bytes are kept.
+    QByteArray bytes(arquivo.size(), Qt::Uninitialized);
+    const qint64 lidos = arquivo.read(bytes.data(), bytes.size());
+    if (lidos >= 0 && lidos < bytes.size())
+        bytes.truncate(lidos);
+    if (lidos >= 0 && !arquivo.atEnd())
+        bytes += arquivo.readAll();
+    const bool falhou = lidos < 0 || arquivo.error() != QFileDevice::NoError;
     arquivo.close();
     if (falhou)
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);

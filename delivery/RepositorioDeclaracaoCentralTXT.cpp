@@ -7,6 +7,7 @@
 #include "LeiautesTXT.h"
 #include "TRegistroVCTXT.h"
 
+#include "core/Cp1252.h"
 #include "core/EInvalido.h"
 #include "model/Declaracao.h"
 #include "services/IFachadaVAXO.h"
@@ -175,13 +176,17 @@ void RepositorioDeclaracaoCentralTXT::verificarRegistros()
     documento_->verificarRegistros();
 }
 
-QHash<QString, QStringList> RepositorioDeclaracaoCentralTXT::linhasPorTipo()
+QHash<QString, QList<qsizetype>> RepositorioDeclaracaoCentralTXT::linhasPorTipo() const
 {
-    QHash<QString, QStringList> linhasPorTipo;
-    const QStringList& linhas = documento_->getLinhas();
+    QHash<QString, QList<qsizetype>> linhasPorTipo;
     const qsizetype ultima = documento_->ultimaLinhaDeclaracao();
-    for (qsizetype i = 1; i <= ultima; ++i)
-        linhasPorTipo[linhas.at(i).left(2)].append(linhas.at(i));
+    for (qsizetype i = 1; i <= ultima; ++i) {
+        // The type is the line's first two characters, one per byte.
+        const QString tipo = documento_->temBytes() ? Cp1252::decodificar(documento_->bytesLinha(i).first(
+                                                          qMin<qsizetype>(2, documento_->bytesLinha(i).size())))
+                                                    : documento_->linha(i).left(2);
+        linhasPorTipo[tipo].append(i);
+    }
     return linhasPorTipo;
 }
 
@@ -191,14 +196,18 @@ void RepositorioDeclaracaoCentralTXT::recuperar(const IdDeclaracao& id)
     documento_->verificarHeader(id, true);
     // Before the declaration is touched: a damaged file changes nothing.
     verificarRegistros();
-    const QHash<QString, QStringList> linhasPorTipo = this->linhasPorTipo();
-    // From here on the lines are read as texts.
-    documento_->soltarBytes();
+    const QHash<QString, QList<qsizetype>> linhasPorTipo = this->linhasPorTipo();
 
     const int familia = documento_->getFamilia();
     DocumentoAjusteTXT* documento = documento_.get();
     const FabricaDeclaracaoCentralTXT::FonteRegistros fonte = [&linhasPorTipo, documento, familia](const QString& tipo) {
-        const QStringList linhasDoTipo = linhasPorTipo.value(tipo);
+        // A type's lines are made texts only while its records are read:
+        // the lines of a large file, all texts at once, take twice its size.
+        QStringList linhasDoTipo;
+        const QList<qsizetype> indices = linhasPorTipo.value(tipo);
+        linhasDoTipo.reserve(indices.size());
+        for (const qsizetype i : indices)
+            linhasDoTipo.append(documento->linha(i));
         if (!DocumentoAjusteTXT::tipoVariacaoCambial(tipo))
             return documento->lerRegistros(linhasDoTipo, familia, tipo);
         ListaRegistrosTXT registros;

@@ -59,8 +59,9 @@ private:
     // the trailer, as the delivery file and the backup copy share them.
     void montarDocumento(Declaracao& declaracao);
     std::unique_ptr<TRegistroVAXOTXT> primeiroRegistro(const QString& tipo);
-    // The declaration's lines after the header up to the trailer, by type.
-    QHash<QString, QStringList> linhasPorTipo();
+    // The numbers of the declaration's lines after the header up to the
+    // trailer, by type.
+    QHash<QString, QList<qsizetype>> linhasPorTipo() const;
     IdDeclaracaoPtr identidadeDoHeader(bool anterior);
 
     IFachadaVAXO& fachada_;

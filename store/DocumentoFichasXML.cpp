@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -246,7 +247,7 @@ bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
         QDomElement substituto =
             dom_.createElementNS(ns_, QString::fromLatin1(achada.nome.data(), static_cast<qsizetype>(achada.nome.size())));
         elementoRaiz.appendChild(substituto);
-        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray(), {}});
+        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray(), {}, {}});
     }
     return true;
 }
@@ -264,6 +265,7 @@ const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
 {
     if (!fatia.lido.isNull())
         return fatia.lido;
+    consolidar(fatia);
     QString erro;
     int linha = 0;
     int coluna = 0;
@@ -378,7 +380,9 @@ DocumentoFichasXML::Fatia* DocumentoFichasXML::fatiaEmTexto(const QString& ficha
 
 bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
 {
-    const Fatia* fatia = fatiaEmTexto(ficha);
+    Fatia* fatia = fatiaEmTexto(ficha);
+    if (fatia)
+        consolidar(*fatia);
     QList<ElementoTextoXML> itens;
     if (!fatia || !LeitorItensXML::ler(envolto(*fatia), itens))
         return false;
@@ -398,12 +402,18 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia) const
     // asked for.
     if (!LeitorItensXML::ler(envolto(fatia), estrutura.aguardando))
         return false;
+    if (localizarFilhos(fatia))
+        return true;
     // A ficha whose children this does not find goes to the tree, and
     // nothing read on the way is kept.
-    const auto recusar = [&estrutura]() {
-        estrutura.aguardando.clear();
-        return false;
-    };
+    estrutura.aguardando.clear();
+    return false;
+}
+
+bool DocumentoFichasXML::localizarFilhos(Fatia& fatia) const
+{
+    Estrutura& estrutura = fatia.estrutura;
+    estrutura.estado = Estrutura::Estado::Recusada;
     const QByteArrayView bytes = bytesDe(fatia);
     const char* const inicio = bytes.data();
     const char* const fim = inicio + bytes.size();
@@ -411,26 +421,26 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia) const
     std::string_view nome;
     bool vazio = false;
     if (!lerInicio(p, fim, nome, vazio))
-        return recusar();
+        return false;
     estrutura.fimInicio = p - inicio;
     estrutura.inicioFim = vazio ? estrutura.fimInicio : bytes.lastIndexOf('<');
     QList<FilhoFatia> filhos;
     while (!vazio) {
         const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
         if (!menor)
-            return recusar();
+            return false;
         p = static_cast<const char*>(menor);
         const std::string_view resto(p, static_cast<size_t>(fim - p));
         if (resto.starts_with("</"))
             break;
         const Marcacao marcacao = pularOutraMarcacao(p, fim);
         if (marcacao == Marcacao::Aberta)
-            return recusar();
+            return false;
         if (marcacao == Marcacao::Elemento) {
             const char* comeco = p;
             std::string_view filho;
             if (!lerElemento(p, fim, filho))
-                return recusar();
+                return false;
             // The tree matches a child by its local name.
             const std::string_view local = filho.substr(filho.find(':') + 1);
             filhos.append({QString::fromUtf8(local.data(), static_cast<qsizetype>(local.size())), comeco - inicio,
@@ -438,7 +448,7 @@ bool DocumentoFichasXML::estruturar(Fatia& fatia) const
         }
     }
     if (p - inicio != estrutura.inicioFim)
-        return recusar();
+        return false;
     estrutura.filhos = filhos;
     estrutura.estado = Estrutura::Estado::Lida;
     return true;
@@ -450,6 +460,7 @@ bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
     Fatia* fatia = fatiaEmTexto(ficha);
     if (!fatia)
         return false;
+    consolidar(*fatia);
     QList<ElementoTextoXML> lidos;
     if (!estruturar(*fatia) || (!tomarAguardando(*fatia, filho, lidos) && !lerSoFilho(*fatia, filho, lidos)))
         return false;
@@ -491,7 +502,16 @@ bool DocumentoFichasXML::lerSoFilho(const Fatia& fatia, const QString& filho, QL
 bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
 {
     Fatia* fatia = fatiaEmTexto(ficha);
-    if (!fatia || !estruturar(*fatia))
+    if (!fatia)
+        return false;
+    // Items appended to a child leave the children's names as they are,
+    // and the ficha's bytes need not be made again to give them; items of
+    // the ficha itself are children of their own.
+    if (fatia->estrutura.estado != Estrutura::Estado::Lida
+        || std::any_of(fatia->acrescimos.cbegin(), fatia->acrescimos.cend(),
+                       [](const Acrescimo& a) { return a.filho.isEmpty(); }))
+        consolidar(*fatia);
+    if (!estruturar(*fatia))
         return false;
     nomes.clear();
     for (const FilhoFatia& filho : fatia->estrutura.filhos)
@@ -515,7 +535,188 @@ void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterio
     DocumentoXML::substituirOuColocar(raiz, substituto, anterior);
     // Kept apart rather than added to the file's bytes, which a declaration
     // of ten thousand items would copy whole.
-    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto, {}});
+    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto, {}, {}});
+}
+
+bool DocumentoFichasXML::acrescentar(const QString& ficha, const QString& filho, const QByteArray& texto)
+{
+    Fatia* fatia = fatiaParaEmendar(ficha, !filho.isEmpty());
+    if (!fatia)
+        return false;
+    if (filho.isEmpty()) {
+        // A ficha that closes itself has no end tag to put items before.
+        const QByteArrayView bytes = bytesDe(*fatia);
+        const qsizetype fimFicha = bytes.lastIndexOf('<');
+        if (fimFicha <= 0 || !bytes.sliced(fimFicha).startsWith("</"))
+            return false;
+    } else if (std::none_of(fatia->estrutura.filhos.cbegin(), fatia->estrutura.filhos.cend(),
+                            [&filho](const FilhoFatia& f) { return f.nome == filho; })) {
+        return false;
+    }
+    const auto achado = std::find_if(fatia->acrescimos.begin(), fatia->acrescimos.end(),
+                                     [&filho](const Acrescimo& a) { return a.filho == filho; });
+    if (achado == fatia->acrescimos.end())
+        fatia->acrescimos.append({filho, texto});
+    else
+        achado->texto += texto;
+    return true;
+}
+
+bool DocumentoFichasXML::substituirFilho(const QString& ficha, const QString& filho, const QByteArray& texto)
+{
+    Fatia* fatia = fatiaParaEmendar(ficha, true);
+    if (!fatia)
+        return false;
+    const QList<FilhoFatia>& filhos = fatia->estrutura.filhos;
+    const auto achado =
+        std::find_if(filhos.cbegin(), filhos.cend(), [&filho](const FilhoFatia& f) { return f.nome == filho; });
+    if (achado == filhos.cend())
+        return false;
+    // What was appended to that child is in what replaces it.
+    fatia->acrescimos.removeIf([&filho](const Acrescimo& a) { return a.filho == filho; });
+    consolidar(*fatia);
+    const FilhoFatia& antigo = *std::find_if(filhos.cbegin(), filhos.cend(),
+                                             [&filho](const FilhoFatia& f) { return f.nome == filho; });
+    fatia->estrutura.aguardando.removeIf([&filho](const ElementoTextoXML& e) { return e.nome() == filho; });
+    emendar(*fatia, antigo.inicio, antigo.inicio + antigo.tamanho, {texto});
+    return true;
+}
+
+DocumentoFichasXML::Fatia* DocumentoFichasXML::fatiaParaEmendar(const QString& ficha, bool comFilhos)
+{
+    const QDomElement elemento = DocumentoXML::filho(dom_.documentElement(), ficha);
+    if (elemento.isNull())
+        return nullptr;
+    qsizetype indice = indiceDe(elemento);
+    if (indice < 0)
+        indice = devolverAoTexto(elemento);
+    if (indice < 0)
+        return nullptr;
+    Fatia& fatia = fatias_[indice];
+    if (!fatia.lido.isNull()) {
+        fatia.estrutura = {};
+        if (comFilhos && !localizarFilhos(fatia))
+            return nullptr;
+        fatia.lido = QDomElement();
+        fatia.apartado = QDomDocument();
+    }
+    if (comFilhos && !estruturar(fatia))
+        return nullptr;
+    return &fatia;
+}
+
+qsizetype DocumentoFichasXML::devolverAoTexto(const QDomElement& elemento)
+{
+    // Written as bytes() writes a loaded ficha: the start tag, each child,
+    // the end tag, with each child's place noted on the way.
+    QString texto;
+    EscritorXML escritor(texto);
+    escritor.inicio(elemento, false);
+    QByteArray bytes = texto.toUtf8();
+    Estrutura estrutura;
+    estrutura.fimInicio = bytes.size();
+    for (QDomNode no = elemento.firstChild(); !no.isNull(); no = no.nextSibling()) {
+        if (no.isText() || no.isCDATASection())
+            return -1;
+        if (!no.isElement())
+            continue;
+        texto.clear();
+        escritor.elemento(no.toElement());
+        const qsizetype inicio = bytes.size();
+        bytes += texto.toUtf8();
+        estrutura.filhos.append({DocumentoXML::nomeLocal(no.toElement()), inicio, bytes.size() - inicio});
+    }
+    if (estrutura.filhos.isEmpty())
+        return -1;
+    estrutura.inicioFim = bytes.size();
+    texto.clear();
+    escritor.fim(elemento);
+    bytes += texto.toUtf8();
+    estrutura.estado = Estrutura::Estado::Lida;
+
+    if (original_.isEmpty()) {
+        original_ = inicioArquivo();
+        fimRaiz_ = original_.size();
+    }
+    QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(elemento));
+    dom_.documentElement().replaceChild(substituto, elemento);
+    const qsizetype tamanho = bytes.size();
+    fatias_.append({substituto, 0, tamanho, QDomElement(), QDomDocument(), std::move(bytes), estrutura, {}});
+    return fatias_.size() - 1;
+}
+
+void DocumentoFichasXML::consolidar(Fatia& fatia)
+{
+    if (fatia.acrescimos.isEmpty())
+        return;
+    const QList<Acrescimo> acrescimos = std::exchange(fatia.acrescimos, {});
+    Estrutura& estrutura = fatia.estrutura;
+    for (const Acrescimo& acrescimo : acrescimos) {
+        if (acrescimo.filho.isEmpty()) {
+            const qsizetype fimFicha = bytesDe(fatia).lastIndexOf('<');
+            emendar(fatia, fimFicha, fimFicha, {acrescimo.texto});
+            // The items are new children of the ficha, found again when
+            // the children are known.
+            if (estrutura.estado == Estrutura::Estado::Lida)
+                localizarFilhos(fatia);
+            continue;
+        }
+        for (qsizetype i = 0; i < estrutura.filhos.size(); ++i) {
+            if (estrutura.filhos.at(i).nome == acrescimo.filho) {
+                acrescentarAoFilho(fatia, i, acrescimo.texto);
+                break;
+            }
+        }
+        estrutura.aguardando.removeIf([&acrescimo](const ElementoTextoXML& e) { return e.nome() == acrescimo.filho; });
+    }
+}
+
+void DocumentoFichasXML::acrescentarAoFilho(Fatia& fatia, qsizetype indiceFilho, const QByteArray& texto)
+{
+    const FilhoFatia filho = fatia.estrutura.filhos.at(indiceFilho);
+    const QByteArrayView bytes = bytesDe(fatia).sliced(filho.inicio, filho.tamanho);
+    if (!bytes.endsWith("/>")) {
+        const qsizetype fimFilho = filho.inicio + bytes.lastIndexOf('<');
+        emendar(fatia, fimFilho, fimFilho, {texto});
+        return;
+    }
+    // "<Lista/>" becomes "<Lista>" + items + "</Lista>", under the name its
+    // start tag gives, prefix and all.
+    qsizetype fimNome = 1;
+    while (fimNome < bytes.size() && !espaco(bytes.at(fimNome)) && bytes.at(fimNome) != '/')
+        ++fimNome;
+    const QByteArray inicioTag = bytes.first(bytes.size() - 2).toByteArray();
+    const QByteArray fimTag = "</" + bytes.sliced(1, fimNome - 1).toByteArray() + '>';
+    emendar(fatia, filho.inicio, filho.inicio + filho.tamanho, {inicioTag, ">", texto, fimTag});
+}
+
+void DocumentoFichasXML::emendar(Fatia& fatia, qsizetype de, qsizetype ate, std::initializer_list<QByteArrayView> partes)
+{
+    const QByteArrayView atual = bytesDe(fatia);
+    qsizetype tamanho = atual.size() - (ate - de);
+    for (const QByteArrayView parte : partes)
+        tamanho += parte.size();
+    QByteArray bytes;
+    bytes.reserve(tamanho);
+    bytes.append(atual.first(de));
+    for (const QByteArrayView parte : partes)
+        bytes.append(parte);
+    bytes.append(atual.sliced(ate));
+    const qsizetype delta = bytes.size() - atual.size();
+    fatia.proprios = std::move(bytes);
+    fatia.inicio = 0;
+    fatia.tamanho = fatia.proprios.size();
+
+    Estrutura& estrutura = fatia.estrutura;
+    for (FilhoFatia& filho : estrutura.filhos) {
+        const qsizetype fimFilho = filho.inicio + filho.tamanho;
+        if (filho.inicio >= ate)
+            filho.inicio += delta;
+        else if (filho.inicio <= de && ate <= fimFilho && !(de == ate && de == fimFilho))
+            filho.tamanho += delta;
+    }
+    if (estrutura.inicioFim >= ate)
+        estrutura.inicioFim += delta;
 }
 
 QByteArray DocumentoFichasXML::bytes()
@@ -551,6 +752,7 @@ QByteArray DocumentoFichasXML::bytes()
         const qsizetype inicio = saida.size();
         qsizetype indice = proxima < fatias_.size() && fatias_[proxima].substituto == e ? proxima : indiceDe(e);
         if (indice >= 0) {
+            consolidar(fatias_[indice]);
             saida.append(bytesDe(fatias_[indice]));
             proxima = indice + 1;
         } else {
@@ -579,7 +781,7 @@ QByteArray DocumentoFichasXML::bytes()
             // The loaded ficha leaves the tree and stays as what was read.
             QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(escrita.elemento));
             raiz.replaceChild(substituto, escrita.elemento);
-            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray(), {}});
+            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray(), {}, {}});
         }
     }
     fatias_ = fatias;

@@ -76,6 +76,21 @@ public:
     // is none. It waits as those bytes, as a ficha read from the file does.
     void substituir(const QString& ficha, const QString& anterior, const QByteArray& texto);
 
+    // Appends the item written as text (its element whole, UTF-8) at the
+    // end of the ficha's first child of that name, or of the ficha itself
+    // when filho is empty. Nothing is read or parsed: the item waits beside
+    // the ficha's bytes and goes into them when they are next needed, so
+    // ten thousand items are appended in the time of one. A ficha held as a
+    // tree is put back as its text first. False, with nothing changed, when
+    // the ficha or the child is missing, when the ficha is empty or not in
+    // a form this finds its children in, or when its bytes do not read: the
+    // tree serves it then.
+    bool acrescentar(const QString& ficha, const QString& filho, const QByteArray& texto);
+    // Puts the child written as text in place of the ficha's first child of
+    // that name; the rest of the ficha stays as its bytes, and no tree is
+    // built. False as acrescentar.
+    bool substituirFilho(const QString& ficha, const QString& filho, const QByteArray& texto);
+
     // The document as written to its file (the same bytes DocumentoXML::bytes
     // gives for the whole tree). Every ficha waits as its bytes afterwards.
     QByteArray bytes();
@@ -100,6 +115,13 @@ private:
         QList<ElementoTextoXML> aguardando;
     };
 
+    // Items appended to a child (or to the ficha, with no name) that are not
+    // in the ficha's bytes yet.
+    struct Acrescimo {
+        QString filho;
+        QByteArray texto;
+    };
+
     struct Fatia {
         QDomElement substituto; // the stand-in that holds the ficha's place
         qsizetype inicio = 0;   // the ficha's bytes in original_
@@ -112,6 +134,7 @@ private:
         // takes them into original_.
         QByteArray proprios;
         Estrutura estrutura;
+        QList<Acrescimo> acrescimos;
     };
 
     // Finds the fichas of a file in the store's form; false for any other.
@@ -129,6 +152,25 @@ private:
     // for, and finds where each child lies; false when its bytes do not
     // read, or not in a form this finds its children in.
     bool estruturar(Fatia& fatia) const;
+    // Finds where each child lies without reading the ficha whole, for
+    // bytes known to read: a tree was parsed from them or written as them.
+    bool localizarFilhos(Fatia& fatia) const;
+    // The ficha of that name as bytes, with its children found when
+    // comFilhos, to be changed in place: a tree held for it is let go (its
+    // bytes are what it was read from or written as), and a ficha loaded in
+    // the document is written out as its bytes. None when that cannot be done.
+    Fatia* fatiaParaEmendar(const QString& ficha, bool comFilhos);
+    // A ficha loaded in the document put back as its bytes; -1 when it is
+    // empty or holds anything but elements.
+    qsizetype devolverAoTexto(const QDomElement& elemento);
+    // The items appended to the ficha put into its bytes.
+    void consolidar(Fatia& fatia);
+    // Replaces the ficha's bytes from de to ate by the parts given; the
+    // positions of its children after them move with them.
+    void emendar(Fatia& fatia, qsizetype de, qsizetype ate, std::initializer_list<QByteArrayView> partes);
+    // The child's span in the ficha's bytes with the text put before its end
+    // tag, a child that closes itself opened to take it.
+    void acrescentarAoFilho(Fatia& fatia, qsizetype indiceFilho, const QByteArray& texto);
     // Moves the children named filho read on the way, if any, to lidos.
     static bool tomarAguardando(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos);
     // The ficha's first child named filho, read alone, in lidos; nothing

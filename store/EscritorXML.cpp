@@ -164,8 +164,27 @@ void EscritorXML::atributos(const QDomElement& elemento)
         nomesPorElemento_.insert(nomeElemento, nomes);
     else
         nomesPorElemento_.remove(nomeElemento);
-    for (qsizetype i = 0; i < nomes.size(); ++i)
-        atributo(nomes[i].local, nomes[i].prefixo, valores[i]);
+    for (qsizetype i = 0; i < nomes.size();) {
+        // Attributes of one local name in different namespaces would all be
+        // written under that name, and no parser reads an element that
+        // repeats one: the one the store reads by that name is kept (the one
+        // without a prefix, else the first).
+        qsizetype fim = i + 1;
+        qsizetype escolhido = i;
+        for (; fim < nomes.size() && nomes[fim].local == nomes[i].local; ++fim) {
+            if (!nomes[escolhido].prefixo.isEmpty() && nomes[fim].prefixo.isEmpty())
+                escolhido = fim;
+        }
+        atributo(nomes[escolhido].local, nomes[escolhido].prefixo, valores[escolhido]);
+        i = fim;
+    }
+}
+
+QByteArray EscritorXML::utf8(const ElementoTextoXML& elemento)
+{
+    QString texto;
+    EscritorXML(texto).elemento(elemento);
+    return texto.toUtf8();
 }
 
 void EscritorXML::elemento(const ElementoTextoXML& elemento)

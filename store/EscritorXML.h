@@ -2,6 +2,7 @@
 
 #include "ElementoTextoXML.h"
 
+#include <QByteArray>
 #include <QDomAttr>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
@@ -33,6 +34,8 @@ public:
     // An element built without a tree, written as the same element of a
     // tree would be.
     void elemento(const ElementoTextoXML& elemento);
+    // That element written whole, as the UTF-8 bytes the store's files hold.
+    static QByteArray utf8(const ElementoTextoXML& elemento);
 
 private:
     struct Atributo {

@@ -24,14 +24,27 @@ std::unique_ptr<BemAR> FabricaBemAR::lerTexto(const ElementoTextoXML& e)
     return lerDe(e);
 }
 
-QDomElement FabricaBemAR::escrever(const BemAR& bem, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaBemAR::preencher(const BemAR& bem, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setTexto(e, QStringLiteral("Pais"), bem.getPais());
     AtributosXML::setInteiro(e, QStringLiteral("PaisBem"), bem.getPaisBem());
     AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), bem.getDiscriminacao());
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), bem.getCodigo());
     AtributosXML::setValor(e, QStringLiteral("ValorAnoAtual"), bem.getValorAnoAtual());
+}
+
+QDomElement FabricaBemAR::escrever(const BemAR& bem, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(bem, e);
+    return e;
+}
+
+ElementoTextoXML FabricaBemAR::escreverTexto(const BemAR& bem)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(bem, e);
     return e;
 }
 

@@ -12,4 +12,5 @@ public:
     {
         return escreverItens(itens, kElemento, documento, ns);
     }
+    static ElementoTextoXML escreverTexto(const Itens& itens) { return escreverItensTexto(itens, kElemento); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementoTextoXML.h"
 #include "FilhosXML.h"
 
 #include <QDomDocument>
@@ -30,6 +31,17 @@ public:
         for (const auto& item : itens) {
             if (!Fabrica::vazio(*item))
                 lista.appendChild(Fabrica::escrever(*item, documento, ns));
+        }
+        return lista;
+    }
+
+    // The same list without a tree, to be written straight as text.
+    static ElementoTextoXML escreverItensTexto(const Itens& itens, const QString& nomeLista)
+    {
+        ElementoTextoXML lista(nomeLista);
+        for (const auto& item : itens) {
+            if (!Fabrica::vazio(*item))
+                lista.appendChild(Fabrica::escreverTexto(*item));
         }
         return lista;
     }

@@ -29,3 +29,11 @@ QDomElement FabricaColecaoRebanhoAR::escrever(const ColecaoRebanhoAR& rebanhos, 
         e.appendChild(FabricaRebanhoAR::escrever(rebanho, documento, ns));
     return e;
 }
+
+ElementoTextoXML FabricaColecaoRebanhoAR::escreverTexto(const ColecaoRebanhoAR& rebanhos)
+{
+    ElementoTextoXML e(kElemento);
+    for (const RebanhoAR& rebanho : rebanhos.getRebanhos())
+        e.appendChild(FabricaRebanhoAR::escreverTexto(rebanho));
+    return e;
+}

@@ -18,6 +18,8 @@ public:
     // The same, from an element read straight from the ficha's text.
     static ColecaoRebanhoAR lerTexto(const ElementoTextoXML& e, int lado);
     static QDomElement escrever(const ColecaoRebanhoAR& rebanhos, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const ColecaoRebanhoAR& rebanhos);
     static ColecaoRebanhoAR novo(int lado) { return ColecaoRebanhoAR(lado); }
 
 private:

@@ -29,3 +29,11 @@ QDomElement FabricaColecaoReceitasDespesasAR::escrever(const ColecaoReceitasDesp
         e.appendChild(FabricaReceitaDespesaAR::escrever(mes, documento, ns));
     return e;
 }
+
+ElementoTextoXML FabricaColecaoReceitasDespesasAR::escreverTexto(const ColecaoReceitasDespesasAR& meses)
+{
+    ElementoTextoXML e(kElemento);
+    for (const ReceitaDespesaAR& mes : meses.getMeses())
+        e.appendChild(FabricaReceitaDespesaAR::escreverTexto(mes));
+    return e;
+}

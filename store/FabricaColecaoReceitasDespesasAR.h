@@ -18,6 +18,8 @@ public:
     // The same, from an element read straight from the ficha's text.
     static ColecaoReceitasDespesasAR lerTexto(const ElementoTextoXML& e, int lado = 0);
     static QDomElement escrever(const ColecaoReceitasDespesasAR& meses, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const ColecaoReceitasDespesasAR& meses);
     static ColecaoReceitasDespesasAR novo(int) { return ColecaoReceitasDespesasAR(); }
 
 private:

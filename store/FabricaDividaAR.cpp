@@ -24,14 +24,27 @@ std::unique_ptr<DividaAR> FabricaDividaAR::lerTexto(const ElementoTextoXML& e)
     return lerDe(e);
 }
 
-QDomElement FabricaDividaAR::escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaDividaAR::preencher(const DividaAR& divida, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setTexto(e, QStringLiteral("Discriminacao"), divida.getDiscriminacao());
     AtributosXML::setTexto(e, QStringLiteral("Pais"), divida.getPais());
     AtributosXML::setValor(e, QStringLiteral("ContraidaAnoAnterior"), divida.getContraidaAnoAnterior());
     AtributosXML::setValor(e, QStringLiteral("ContraidaAnoAtual"), divida.getContraidaAnoAtual());
     AtributosXML::setValor(e, QStringLiteral("PagaAnoAtual"), divida.getPagaAnoAtual());
+}
+
+QDomElement FabricaDividaAR::escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(divida, e);
+    return e;
+}
+
+ElementoTextoXML FabricaDividaAR::escreverTexto(const DividaAR& divida)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(divida, e);
     return e;
 }
 

@@ -18,6 +18,8 @@ public:
     // The same, from an element read straight from the ficha's text.
     static std::unique_ptr<DividaAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const DividaAR& divida, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const DividaAR& divida);
     // Description blank after trimming and the three amounts 0: not written.
     static bool vazio(const DividaAR& divida);
     // Debts have no code: the numeric order leaves them as they are.
@@ -25,6 +27,8 @@ public:
     static void marcarLado(DividaAR& divida, int lado) { divida.setPais(LadoAR::pais(lado)); }
 
 private:
+    template <typename Elemento>
+    static void preencher(const DividaAR& divida, Elemento& e);
     template <typename Elemento>
     static std::unique_ptr<DividaAR> lerDe(const Elemento& e);
 };

@@ -27,10 +27,9 @@ std::unique_ptr<IdentificacaoAR> FabricaIdentificacaoAR::lerTexto(const Elemento
     return lerDe(e);
 }
 
-QDomElement FabricaIdentificacaoAR::escrever(const IdentificacaoAR& imovel, QDomDocument& documento,
-                                             const QString& ns)
+template <typename Elemento>
+void FabricaIdentificacaoAR::preencher(const IdentificacaoAR& imovel, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setTexto(e, QStringLiteral("Pais"), imovel.getPais());
     AtributosXML::setTexto(e, QStringLiteral("Codigo"), imovel.getCodigo());
     AtributosXML::setTexto(e, QStringLiteral("NomeImovel"), imovel.getNomeImovel());
@@ -39,6 +38,19 @@ QDomElement FabricaIdentificacaoAR::escrever(const IdentificacaoAR& imovel, QDom
     AtributosXML::setValor(e, QStringLiteral("Participacao"), imovel.getParticipacao());
     AtributosXML::setTexto(e, QStringLiteral("CondicaoExploracao"), imovel.getCondicaoExploracao());
     AtributosXML::setTexto(e, QStringLiteral("NumeroWJB"), imovel.getNumeroWJB());
+}
+
+QDomElement FabricaIdentificacaoAR::escrever(const IdentificacaoAR& imovel, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(imovel, e);
+    return e;
+}
+
+ElementoTextoXML FabricaIdentificacaoAR::escreverTexto(const IdentificacaoAR& imovel)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(imovel, e);
     return e;
 }
 

@@ -18,6 +18,8 @@ public:
     // The same, from an element read straight from the ficha's text.
     static std::unique_ptr<IdentificacaoAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const IdentificacaoAR& imovel, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const IdentificacaoAR& imovel);
     // Name, code, location, register number and condition blank after
     // trimming, area and share 0: not written.
     static bool vazio(const IdentificacaoAR& imovel);
@@ -25,6 +27,8 @@ public:
     static void marcarLado(IdentificacaoAR& imovel, int lado) { imovel.setPais(LadoAR::pais(lado)); }
 
 private:
+    template <typename Elemento>
+    static void preencher(const IdentificacaoAR& imovel, Elemento& e);
     template <typename Elemento>
     static std::unique_ptr<IdentificacaoAR> lerDe(const Elemento& e);
 };

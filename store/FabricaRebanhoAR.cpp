@@ -34,13 +34,26 @@ RebanhoAR FabricaRebanhoAR::lerTexto(const ElementoTextoXML& e)
     return lerDe(e);
 }
 
-QDomElement FabricaRebanhoAR::escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaRebanhoAR::preencher(const RebanhoAR& rebanho, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setTexto(e, QStringLiteral("Pais"), rebanho.getPais());
     AtributosXML::setInteiro(e, QStringLiteral("Codigo"), rebanho.getCodigo());
     for (int q = RebanhoAR::kEstoqueInicial; q <= RebanhoAR::kVendas; ++q)
         AtributosXML::setInteiro(e, QString::fromLatin1(kQuantidades[q]),
                                  rebanho.getQuantidade(static_cast<RebanhoAR::Quantidade>(q)));
+}
+
+QDomElement FabricaRebanhoAR::escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(rebanho, e);
+    return e;
+}
+
+ElementoTextoXML FabricaRebanhoAR::escreverTexto(const RebanhoAR& rebanho)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(rebanho, e);
     return e;
 }

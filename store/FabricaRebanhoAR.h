@@ -17,8 +17,12 @@ public:
     // The same, from an element read straight from the ficha's text.
     static RebanhoAR lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const RebanhoAR& rebanho, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const RebanhoAR& rebanho);
 
 private:
+    template <typename Elemento>
+    static void preencher(const RebanhoAR& rebanho, Elemento& e);
     template <typename Elemento>
     static RebanhoAR lerDe(const Elemento& e);
 };

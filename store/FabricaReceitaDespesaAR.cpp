@@ -21,11 +21,24 @@ ReceitaDespesaAR FabricaReceitaDespesaAR::lerTexto(const ElementoTextoXML& e)
     return lerDe(e);
 }
 
-QDomElement FabricaReceitaDespesaAR::escrever(const ReceitaDespesaAR& mes, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaReceitaDespesaAR::preencher(const ReceitaDespesaAR& mes, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setInteiro(e, QStringLiteral("Mes"), mes.getMes());
     AtributosXML::setValor(e, QStringLiteral("ReceitaBrutaMensal"), mes.getReceitaBrutaMensal());
     AtributosXML::setValor(e, QStringLiteral("DespesaCusteioInvestimento"), mes.getDespesaCusteioInvestimento());
+}
+
+QDomElement FabricaReceitaDespesaAR::escrever(const ReceitaDespesaAR& mes, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(mes, e);
+    return e;
+}
+
+ElementoTextoXML FabricaReceitaDespesaAR::escreverTexto(const ReceitaDespesaAR& mes)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(mes, e);
     return e;
 }

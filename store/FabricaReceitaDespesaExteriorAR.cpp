@@ -23,14 +23,26 @@ std::unique_ptr<ReceitaDespesaExteriorAR> FabricaReceitaDespesaExteriorAR::lerTe
     return lerDe(e);
 }
 
-QDomElement FabricaReceitaDespesaExteriorAR::escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento,
-                                                      const QString& ns)
+template <typename Elemento>
+void FabricaReceitaDespesaExteriorAR::preencher(const ReceitaDespesaExteriorAR& pais, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setTexto(e, QStringLiteral("CodigoPais"), pais.getCodigoPais());
     AtributosXML::setValor(e, QStringLiteral("ReceitaBrutaTotal"), pais.getReceitaBrutaTotal());
     AtributosXML::setValor(e, QStringLiteral("DespesaCusteioInvestimento"), pais.getDespesaCusteioInvestimento());
     AtributosXML::setValor(e, QStringLiteral("ResultadoDolar"), pais.getResultadoDolar());
+}
+
+QDomElement FabricaReceitaDespesaExteriorAR::escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(pais, e);
+    return e;
+}
+
+ElementoTextoXML FabricaReceitaDespesaExteriorAR::escreverTexto(const ReceitaDespesaExteriorAR& pais)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(pais, e);
     return e;
 }
 

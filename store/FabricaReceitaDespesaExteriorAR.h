@@ -18,12 +18,16 @@ public:
     // The same, from an element read straight from the ficha's text.
     static std::unique_ptr<ReceitaDespesaExteriorAR> lerTexto(const ElementoTextoXML& e);
     static QDomElement escrever(const ReceitaDespesaExteriorAR& pais, QDomDocument& documento, const QString& ns);
+    // The same element without a tree, to be written straight as text.
+    static ElementoTextoXML escreverTexto(const ReceitaDespesaExteriorAR& pais);
     // Country code 0 (or none) and the three amounts 0: not written.
     static bool vazio(const ReceitaDespesaExteriorAR& pais);
     static QString codigo(const ReceitaDespesaExteriorAR&) { return QString(); }
     static void marcarLado(ReceitaDespesaExteriorAR&, int) {}
 
 private:
+    template <typename Elemento>
+    static void preencher(const ReceitaDespesaExteriorAR& pais, Elemento& e);
     template <typename Elemento>
     static std::unique_ptr<ReceitaDespesaExteriorAR> lerDe(const Elemento& e);
 };

@@ -30,9 +30,9 @@ std::unique_ptr<RendPJ> FabricaRendPJ::lerTexto(const ElementoTextoXML& e, const
     return lerDe(e);
 }
 
-QDomElement FabricaRendPJ::escrever(const RendPJ& item, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaRendPJ::preencher(const RendPJ& item, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, QStringLiteral("RendPJ"));
     AtributosXML::setTexto(e, QStringLiteral("CGCCPF"), item.getCGCCPF());
     AtributosXML::setTexto(e, QStringLiteral("NomeFontePagadora"), item.getNomeFontePagadora());
     AtributosXML::setValor(e, QStringLiteral("RedimentoPJ"), item.getRedimentoPJ());
@@ -43,6 +43,19 @@ QDomElement FabricaRendPJ::escrever(const RendPJ& item, QDomDocument& documento,
         AtributosXML::setBooleano(e, QStringLiteral("EhDependente"), true);
         AtributosXML::setTexto(e, QStringLiteral("CpfBeneficiario"), item.getCpfBeneficiario());
     }
+}
+
+QDomElement FabricaRendPJ::escrever(const RendPJ& item, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, QStringLiteral("RendPJ"));
+    preencher(item, e);
+    return e;
+}
+
+ElementoTextoXML FabricaRendPJ::escreverTexto(const RendPJ& item)
+{
+    ElementoTextoXML e(QStringLiteral("RendPJ"));
+    preencher(item, e);
     return e;
 }
 

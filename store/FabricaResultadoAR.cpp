@@ -25,9 +25,9 @@ ResultadoAR FabricaResultadoAR::lerTexto(const ElementoTextoXML& e, int lado)
     return lerDe(e, lado);
 }
 
-QDomElement FabricaResultadoAR::escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns)
+template <typename Elemento>
+void FabricaResultadoAR::preencher(const ResultadoAR& resultado, Elemento& e)
 {
-    QDomElement e = documento.createElementNS(ns, kElemento);
     AtributosXML::setValor(e, QStringLiteral("PrejuizoExercicioAnterior"), resultado.getPrejuizoExercicioAnterior());
     AtributosXML::setValor(e, QStringLiteral("ValorAdiantamentoAteAnoAnterior"),
                            resultado.getValorAdiantamentoAteAnoAnterior());
@@ -35,5 +35,18 @@ QDomElement FabricaResultadoAR::escrever(const ResultadoAR& resultado, QDomDocum
                            resultado.getReceitaRecebidaAnoAtualVendaEntregaFutura());
     AtributosXML::setValor(e, QStringLiteral("OpcaoArbitramento"), resultado.getOpcaoArbitramento());
     AtributosXML::setTexto(e, QStringLiteral("Pais"), resultado.getPais());
+}
+
+QDomElement FabricaResultadoAR::escrever(const ResultadoAR& resultado, QDomDocument& documento, const QString& ns)
+{
+    QDomElement e = documento.createElementNS(ns, kElemento);
+    preencher(resultado, e);
+    return e;
+}
+
+ElementoTextoXML FabricaResultadoAR::escreverTexto(const ResultadoAR& resultado)
+{
+    ElementoTextoXML e(kElemento);
+    preencher(resultado, e);
     return e;
 }

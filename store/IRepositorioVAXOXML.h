@@ -88,6 +88,28 @@ public:
         DocumentoXML::substituirOuColocar(documento.documentElement(),
                                           DocumentoXML::lerElemento(documento, getNamespace(), texto, ficha), anterior);
     }
+    // Appends the item written as text (its element whole, UTF-8) to the
+    // declaration's ficha of that name, at the end of its child named filho
+    // (of the ficha itself when filho is empty), without building a tree;
+    // the file is written by salvarArquivoDeclaracao. False, with nothing
+    // changed, when the store cannot: the caller appends to the tree.
+    virtual bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto)
+    {
+        (void)ficha;
+        (void)filho;
+        (void)texto;
+        return false;
+    }
+    // Puts the child written as text in place of the declaration's ficha's
+    // child of that name, without building a tree; false as
+    // acrescentarFichaDeclaracao.
+    virtual bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto)
+    {
+        (void)ficha;
+        (void)filho;
+        (void)texto;
+        return false;
+    }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
     virtual const QString& getNamespace() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CacheRepositorioXML.h"
+#include "EscritorXML.h"
 #include "FabricaAtividadeRural.h"
 #include "IRepositorioVAXOXML.h"
 
@@ -15,7 +16,8 @@
 //
 // The factory gives kElemento (the child of the side's container),
 // ler(element, lado), lerTexto(element, lado) (the same from the ficha's
-// text), escrever(object, doc, ns) and novo(lado).
+// text), escrever(object, doc, ns), escreverTexto(object) (the same without
+// a tree) and novo(lado).
 template <typename Objeto, typename Fabrica>
 class RepositorioFixoARXML {
 public:
@@ -47,9 +49,15 @@ public:
         if (!CacheRepositorioXML::de(repositorio_, codigoCache_, id))
             throw ERepositorioXMLError(mensagens_.salvarAntes);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado_));
-            const QString& ns = repositorio_.getNamespace();
-            FabricaAtividadeRural::substituirFilho(documento, ns, lado_, Fabrica::escrever(objeto_, documento, ns));
+            // Straight into the side's text when the store can: a side with
+            // ten thousand items is not built as a tree to change one record.
+            const QByteArray texto = EscritorXML::utf8(Fabrica::escreverTexto(objeto_));
+            if (!repositorio_.substituirFilhoFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_), Fabrica::kElemento,
+                                                             texto)) {
+                QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado_));
+                const QString& ns = repositorio_.getNamespace();
+                FabricaAtividadeRural::substituirFilho(documento, ns, lado_, Fabrica::escrever(objeto_, documento, ns));
+            }
             repositorio_.salvarArquivoDeclaracao();
         } catch (const ERepositorioXMLError&) {
             throw;

@@ -2,6 +2,7 @@
 
 #include "CacheRepositorioXML.h"
 #include "DefinicaoListaARXML.h"
+#include "EscritorXML.h"
 #include "FabricaAtividadeRural.h"
 #include "IRepositorioVAXOXML.h"
 
@@ -75,10 +76,16 @@ public:
         garantirCache(id, definicao_.erroRecuperando[lado]);
         try {
             FabricaItem::marcarLado(*item, lado);
-            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
-            const QString& ns = repositorio_.getNamespace();
-            FabricaAtividadeRural::obterFilho(documento, ns, lado, FabricaColecao::kElemento)
-                .appendChild(FabricaItem::escrever(*item, documento, ns));
+            // Straight into the side's text when the store can, so that a
+            // side of ten thousand items is not built as a tree to take one.
+            const QByteArray texto = EscritorXML::utf8(FabricaItem::escreverTexto(*item));
+            if (!repositorio_.acrescentarFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado), FabricaColecao::kElemento,
+                                                         texto)) {
+                QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
+                const QString& ns = repositorio_.getNamespace();
+                FabricaAtividadeRural::obterFilho(documento, ns, lado, FabricaColecao::kElemento)
+                    .appendChild(FabricaItem::escrever(*item, documento, ns));
+            }
         } catch (const ERepositorioXMLError&) {
             throw;
         } catch (...) {
@@ -107,10 +114,14 @@ public:
         if (!cacheDe(id))
             throw ERepositorioXMLError(definicao_.salvarAntes[lado]);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
-            const QString& ns = repositorio_.getNamespace();
-            FabricaAtividadeRural::substituirFilho(documento, ns, lado,
-                                                   FabricaColecao::escrever(mestre_[lado], documento, ns));
+            const QByteArray texto = EscritorXML::utf8(FabricaColecao::escreverTexto(mestre_[lado]));
+            if (!repositorio_.substituirFilhoFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado),
+                                                             FabricaColecao::kElemento, texto)) {
+                QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
+                const QString& ns = repositorio_.getNamespace();
+                FabricaAtividadeRural::substituirFilho(documento, ns, lado,
+                                                       FabricaColecao::escrever(mestre_[lado], documento, ns));
+            }
             repositorio_.salvarArquivoDeclaracao();
         } catch (const ERepositorioXMLError&) {
             throw;

@@ -71,8 +71,10 @@ public:
     {
         garantirCache(id, definicao_.erroRecuperando);
         try {
-            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(definicao_.elementoFicha);
-            recipiente(elementoFicha()).appendChild(Fabrica::escrever(*item, documento, repositorio_.getNamespace()));
+            if (!acrescentarComoTexto(*item)) {
+                QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(definicao_.elementoFicha);
+                recipiente(elementoFicha()).appendChild(Fabrica::escrever(*item, documento, repositorio_.getNamespace()));
+            }
         } catch (const ERepositorioXMLError&) {
             throw;
         } catch (...) {
@@ -104,6 +106,10 @@ public:
             if constexpr (requires(const Item& item) { Fabrica::escreverTexto(item); }) {
                 if (definicao_.elementoRecipiente.isEmpty()) {
                     salvarComoTexto();
+                    modificado_ = false;
+                    return;
+                }
+                if (salvarRecipienteComoTexto()) {
                     modificado_ = false;
                     return;
                 }
@@ -166,10 +172,39 @@ private:
             if (!Fabrica::vazio(*item))
                 ficha.appendChild(Fabrica::escreverTexto(*item));
         }
-        QString texto;
-        EscritorXML(texto).elemento(ficha);
-        repositorio_.substituirFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, texto.toUtf8());
+        const QByteArray texto = EscritorXML::utf8(ficha);
+        repositorio_.substituirFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, texto);
         repositorio_.salvarArquivoDeclaracao();
+    }
+
+    // The items' element, written straight as text in place of the one in
+    // the ficha; false when the store cannot, and the tree serves it.
+    bool salvarRecipienteComoTexto()
+    {
+        ElementoTextoXML recipiente(definicao_.elementoRecipiente);
+        for (const auto& item : mestre_) {
+            if (!Fabrica::vazio(*item))
+                recipiente.appendChild(Fabrica::escreverTexto(*item));
+        }
+        const QByteArray texto = EscritorXML::utf8(recipiente);
+        if (!repositorio_.substituirFilhoFichaDeclaracao(definicao_.elementoFicha, definicao_.elementoRecipiente,
+                                                         texto))
+            return false;
+        repositorio_.salvarArquivoDeclaracao();
+        return true;
+    }
+
+    // The new item appended to the ficha's text, as incluir's element would
+    // be to its tree; false when the store cannot, or the factory does not
+    // write text.
+    bool acrescentarComoTexto(const Item& item)
+    {
+        if constexpr (requires { Fabrica::escreverTexto(item); }) {
+            const QByteArray texto = EscritorXML::utf8(Fabrica::escreverTexto(item));
+            return repositorio_.acrescentarFichaDeclaracao(definicao_.elementoFicha, definicao_.elementoRecipiente,
+                                                           texto);
+        }
+        return false;
     }
 
     // The ficha element, loaded, and created in its place when the document lacks it.

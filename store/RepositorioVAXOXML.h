@@ -60,6 +60,14 @@ public:
     {
         dec_.substituir(ficha, anterior, texto);
     }
+    bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto) override
+    {
+        return dec_.acrescentar(ficha, filho, texto);
+    }
+    bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto) override
+    {
+        return dec_.substituirFilho(ficha, filho, texto);
+    }
     void lerFichaDeclaracao(const QString& ficha, const QString& anterior,
                             const std::function<void(const QDomElement&)>& ler) override
     {

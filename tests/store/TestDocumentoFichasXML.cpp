@@ -224,6 +224,98 @@ private slots:
         QVERIFY(documento.bytes().contains("<IdDeclaracao CPF=\"11144477735\"/><Conjuge/><Bens>"));
     }
 
+    void children_changed_as_text_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // Each step: "acrescentar ficha filho texto" (filho "-" for the
+        // ficha itself), "substituir ficha filho texto", "ler ficha",
+        // "carregar ficha", "salvar", or "filhos ficha filho nomes" (the
+        // names of the child's elements as lerFilho hands them); a leading
+        // '!' when the change must be refused.
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QByteArray>("esperado");
+        const QByteArray rural = arquivo("<R><L><I/></L><M><J/></M></R><Outra/>");
+        QTest::newRow("appended to lists, one closing itself, opened with its attributes")
+            << arquivo("<R><L a=\"1\"/><M><J/></M></R>")
+            << QStringList{"acrescentar R L <I/>", "acrescentar R M <J2/>", "acrescentar R L <I b=\"2\"/>",
+                           "filhos R L I,I", "filhos R M J,J2"}
+            << arquivo("<R><L a=\"1\"><I/><I b=\"2\"/></L><M><J/><J2/></M></R>");
+        QTest::newRow("a prefixed list keeps its name")
+            << arquivo("<R xmlns:x=\"urn:x\"><x:L x:a=\"1\"/></R>") << QStringList{"acrescentar R L <I/>"}
+            << arquivo("<R xmlns:x=\"urn:x\"><x:L x:a=\"1\"><I/></x:L></R>");
+        QTest::newRow("items appended to the ficha itself, across a save")
+            << arquivo("<Bens><Bem/></Bens><Dividas/>")
+            << QStringList{"acrescentar Bens - <Bem N=\"2\"/>", "salvar", "acrescentar Bens - <Bem N=\"3\"/>"}
+            << arquivo("<Bens><Bem/><Bem N=\"2\"/><Bem N=\"3\"/></Bens><Dividas/>");
+        QTest::newRow("a child read before its list changed is not handed stale")
+            << rural << QStringList{"filhos R L I", "acrescentar R M <J2/>", "filhos R M J,J2"}
+            << arquivo("<R><L><I/></L><M><J/><J2/></M></R><Outra/>");
+        QTest::newRow("a replacement drops what was appended to it, and the children after it move")
+            << rural
+            << QStringList{"acrescentar R L <I2/>", "acrescentar R M <J2/>", "substituir R L <L/>",
+                           "filhos R M J,J2", "filhos R L ", "salvar", "substituir R L <L><K/><K/></L>",
+                           "acrescentar R M <J3/>", "filhos R M J,J2,J3", "filhos R L K,K"}
+            << arquivo("<R><L><K/><K/></L><M><J/><J2/><J3/></M></R><Outra/>");
+        QTest::newRow("a ficha read as a tree lets it go")
+            << rural << QStringList{"ler R", "acrescentar R M <J2/>", "filhos R M J,J2"}
+            << arquivo("<R><L><I/></L><M><J/><J2/></M></R><Outra/>");
+        QTest::newRow("a ficha loaded in the document is put back as text")
+            << rural << QStringList{"carregar R", "substituir R L <L><K/></L>", "filhos R L K", "salvar",
+                                    "acrescentar R M <J2/>"}
+            << arquivo("<R><L><K/></L><M><J/><J2/></M></R><Outra/>");
+        QTest::newRow("a ficha saved from the tree, then changed as text")
+            << rural << QStringList{"carregar R", "salvar", "ler R", "acrescentar R L <I2/>", "filhos R L I,I2"}
+            << arquivo("<R><L><I/><I2/></L><M><J/></M></R><Outra/>");
+        QTest::newRow("refused: a missing ficha or child, a ficha closing itself, text in a loaded ficha")
+            << arquivo("<R>t<L/></R><Dividas/>")
+            << QStringList{"!acrescentar X L <I/>", "!acrescentar Dividas - <Divida/>", "!substituir Dividas L <L/>",
+                           "carregar R", "!acrescentar R L <I/>", "!substituir R L <L/>"}
+            << arquivo("<R>t<L/></R><Dividas/>");
+        QTest::newRow("refused: a child missing from a ficha waiting as text")
+            << rural << QStringList{"!acrescentar R Z <I/>", "!substituir R Z <Z/>", "filhos R L I"} << rural;
+    }
+
+    void children_changed_as_text()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, passos);
+        QFETCH(QByteArray, esperado);
+        DocumentoFichasXML documento(kNs);
+        documento.carregar(bytes, kNome);
+        for (const QString& passo : passos) {
+            const bool recusado = passo.startsWith(u'!');
+            const QStringList partes = passo.mid(recusado ? 1 : 0).split(u' ');
+            const QString acao = partes.at(0);
+            const QString ficha = partes.value(1);
+            const QString filho = partes.value(2) == u"-" ? QString() : partes.value(2);
+            const QByteArray texto = partes.mid(3).join(u' ').toUtf8();
+            if (acao == u"acrescentar") {
+                QVERIFY2(documento.acrescentar(ficha, filho, texto) != recusado, qPrintable(passo));
+            } else if (acao == u"substituir") {
+                QVERIFY2(documento.substituirFilho(ficha, filho, texto) != recusado, qPrintable(passo));
+            } else if (acao == u"ler") {
+                documento.ler(ficha, QString(), [](const QDomElement& e) { QVERIFY(!e.isNull()); });
+            } else if (acao == u"carregar") {
+                documento.documentoCom(ficha);
+            } else if (acao == u"salvar") {
+                documento.bytes();
+            } else {
+                QStringList nomes;
+                QVERIFY2(documento.lerFilho(ficha, filho,
+                                            [&nomes](const ElementoTextoXML& e) {
+                                                for (const ElementoTextoXML& neto : e.filhos())
+                                                    nomes << neto.nome();
+                                            }),
+                         qPrintable(passo));
+                QCOMPARE(nomes.join(u','), partes.value(3));
+            }
+        }
+        // The file as the store writes it, ending in a line break.
+        QCOMPARE(documento.bytes(), esperado + '\n');
+        // What was written reads whole as it was written.
+        QCOMPARE(DocumentoXML::bytes(documento.documento()), inteiro(esperado));
+    }
+
     void damage_is_reported_where_the_whole_file_reports_it_data()
     {
         QTest::addColumn<QByteArray>("bytes");

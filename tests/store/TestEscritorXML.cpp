@@ -8,6 +8,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -20,15 +21,28 @@ void escreverComQt(QXmlStreamWriter& escritor, const QDomElement& elemento, bool
     escritor.writeStartElement(DocumentoXML::nomeLocal(elemento));
     if (raiz)
         escritor.writeDefaultNamespace(elemento.namespaceURI());
-    QList<QPair<QString, QString>> pares;
+    struct Par {
+        QString nome;
+        QString valor;
+        bool prefixado;
+    };
+    QList<Par> pares;
     const QDomNamedNodeMap atributos = elemento.attributes();
     for (int i = 0; i < atributos.count(); ++i) {
         const QDomAttr atributo = atributos.item(i).toAttr();
-        pares.append({DocumentoXML::nomeLocal(atributo), atributo.value()});
+        pares.append({DocumentoXML::nomeLocal(atributo), atributo.value(), !atributo.prefix().isEmpty()});
     }
-    std::sort(pares.begin(), pares.end());
-    for (const auto& [nome, valor] : pares)
-        escritor.writeAttribute(nome, valor);
+    // By name, those without a prefix first, then by value.
+    std::sort(pares.begin(), pares.end(), [](const Par& a, const Par& b) {
+        return std::tie(a.nome, a.prefixado, a.valor) < std::tie(b.nome, b.prefixado, b.valor);
+    });
+    for (qsizetype i = 0; i < pares.size(); ++i) {
+        // It wrote a local name twice when two attributes shared it, which
+        // no parser reads; one is written now: one without a prefix, the one
+        // read by that name, else the first.
+        if (i == 0 || pares[i].nome != pares[i - 1].nome)
+            escritor.writeAttribute(pares[i].nome, pares[i].valor);
+    }
     for (QDomNode filho = elemento.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
         if (filho.isElement())
             escreverComQt(escritor, filho.toElement(), false);
@@ -125,6 +139,22 @@ private slots:
                                     "<Bens><Bem a=\"1&#10;\" b=\"2\"/><Bem a=\"3\" b=\"&lt;\"/><Bem a=\"5\" c=\"4\"/>"
                                     "<Bem a=\"6\" c=\"7\"/></Bens>texto &amp; mais<Vazio/></Declaracao>\n";
         QCOMPARE(DocumentoXML::bytes(documento), esperado);
+    }
+
+    // Written by local name, two attributes in different namespaces would
+    // come out as one name repeated, and the file would not open again.
+    void attributes_sharing_a_local_name_are_written_once()
+    {
+        const QByteArray lido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                "<Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\" xmlns:x=\"urn:x\" xmlns:y=\"urn:y\">"
+                                "<Bem x:a=\"1\" a=\"2\" y:a=\"0\"/><Bem y:b=\"4\" x:b=\"3\"/></Declaracao>";
+        QDomDocument documento;
+        QVERIFY(documento.setContent(lido, true));
+        const QByteArray escrito = DocumentoXML::bytes(documento);
+        QCOMPARE(escrito, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\"><Bem a=\"2\"/><Bem b=\"3\"/></Declaracao>\n");
+        QDomDocument relido;
+        QVERIFY(relido.setContent(escrito, true));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "store/FabricaReceitaDespesaExteriorAR.h"
 #include "store/FabricaRendPJ.h"
 #include "store/FabricaResultadoAR.h"
+#include "store/RepositorioBemXML.h"
 #include "store/RepositorioBensARXML.h"
 #include "store/RepositorioDividaARXML.h"
 #include "store/RepositorioIdentificacaoARXML.h"
@@ -21,6 +22,7 @@
 #include "store/RepositorioReceitasDespesasExteriorARXML.h"
 #include "store/RepositorioRendPJXML.h"
 #include "store/RepositorioResultadoARXML.h"
+#include "store/RepositorioVAXOFalso.h"
 #include "store/RepositorioVAXOXML.h"
 
 #include <QDir>
@@ -158,11 +160,99 @@ QStringList lerListas(RepositorioVAXOXML& store)
 
 const QStringList kFichas = {kRendsPJ, FabricaAtividadeRural::kBrasil, FabricaAtividadeRural::kExterior};
 
+// A filled item and an empty one included in every list of income from
+// companies and of the rural activity, and each list saved, with the fixed
+// records of each side (which change the side's tree) saved between the
+// lists, and the Brazil months before them. An asset is included first and never saved: the file written with
+// the first list holds it. Gives the document as retrato finds it then, and
+// at the end.
+QList<QByteArray> mudarListas(IRepositorioVAXOXML& store, const std::function<QByteArray()>& retrato)
+{
+    const IdDeclaracao id = identidade();
+    QList<QByteArray> retratos;
+    RepositorioBemXML bensGerais(store);
+    auto bemGeral = std::make_unique<Bem>();
+    bemGeral->setCodigo(QStringLiteral("21"));
+    bemGeral->setDiscriminacao(QStringLiteral("Apartamento"));
+    bensGerais.incluir(id, std::move(bemGeral));
+    RepositorioRendPJXML rends(store);
+    for (const bool dependentes : {true, false}) {
+        auto rend = std::make_unique<RendPJ>();
+        rend->setCGCCPF(QStringLiteral("33000167000101"));
+        rend->setNomeFontePagadora(QStringLiteral("Nova & <Ltda> São José"));
+        rend->setRedimentoPJ(1234.5);
+        rends.incluir(id, std::move(rend), dependentes);
+        rends.incluir(id, std::make_unique<RendPJ>(), dependentes);
+        rends.salvar(id, dependentes);
+        if (dependentes)
+            retratos << retrato();
+    }
+    RepositorioIdentificacaoARXML imoveis(store);
+    RepositorioBensARXML bens(store);
+    RepositorioDividaARXML dividas(store);
+    RepositorioResultadoARXML resultado(store);
+    RepositorioRebanhoARXML rebanho(store);
+    RepositorioReceitasDespesasARXML meses(store);
+    RepositorioReceitasDespesasExteriorARXML paises(store);
+    if (ReceitaDespesaAR* junho = meses.recuperar(id).getMes(6))
+        junho->setReceitaBrutaMensal(66.6);
+    meses.salvar(id);
+    for (const int l : {LadoAR::kBrasil, LadoAR::kExterior}) {
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->setCodigo(QStringLiteral("77"));
+        imovel->setNomeImovel(QStringLiteral("Fazenda \"Nova\""));
+        imoveis.incluir(id, std::move(imovel), l);
+        imoveis.incluir(id, std::make_unique<IdentificacaoAR>(), l);
+        imoveis.salvar(id, l);
+        resultado.recuperar(id, l).setPrejuizoExercicioAnterior(7.25);
+        resultado.salvar(id, l);
+        if (RebanhoAR* especie = rebanho.recuperar(id, l).getRebanho(1))
+            especie->setEstoqueInicial(12);
+        rebanho.salvar(id, l);
+        auto bem = std::make_unique<BemAR>();
+        bem->setCodigo(QStringLiteral("14"));
+        bem->setValorAnoAtual(99.9);
+        bens.incluir(id, std::move(bem), l);
+        bens.salvar(id, l);
+    }
+    // Both sides included before either is saved, as a restore does.
+    for (const int l : {LadoAR::kBrasil, LadoAR::kExterior}) {
+        auto divida = std::make_unique<DividaAR>();
+        divida->setDiscriminacao(QStringLiteral("Banco & Cia"));
+        divida->setPagaAnoAtual(3.0);
+        dividas.incluir(id, std::move(divida), l);
+    }
+    for (const int l : {LadoAR::kBrasil, LadoAR::kExterior})
+        dividas.salvar(id, l);
+    auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+    pais->setCodigoPais(QStringLiteral("249"));
+    pais->setResultadoDolar(2.5);
+    paises.incluir(id, std::move(pais));
+    paises.salvar(id);
+    retratos << retrato();
+    return retratos;
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file as the whole tree writes it.
+QByteArray inteiro(const QByteArray& bytes)
+{
+    QDomDocument documento;
+    if (!documento.setContent(bytes, true))
+        return "não carrega";
+    return DocumentoXML::bytes(documento);
+}
+
 } // namespace
 
 // The lists of income from companies and of the rural activity are read
-// straight from their fichas' text while the fichas wait as it; whatever
-// the text holds, they must come out as the tree gives them.
+// straight from their fichas' text while the fichas wait as it, and changed
+// in it; whatever the text holds, they must come out as the tree gives them.
 class TestListasLidasDoTexto : public QObject {
     Q_OBJECT
 
@@ -172,7 +262,8 @@ private slots:
         QTest::addColumn<QByteArray>("fichas");
         // The fichas still waiting as text, unparsed, once every list is read.
         QTest::addColumn<QStringList>("semArvore");
-        QTest::newRow("as the store writes them") << kRends + kBrasil + kExterior << kFichas;
+        QTest::newRow("as the store writes them")
+            << "<Bens><Bem Codigo=\"11\" Discriminacao=\"Casa\"/></Bens>" + kRends + kBrasil + kExterior << kFichas;
         QTest::newRow("unknown elements, comments and text around the items")
             << "<RendsPJ><Outro/><Titular><!-- nota --><RendPJ CGCCPF=\"1\"><Dentro CGCCPF=\"2\"/></RendPJ>texto"
                "<Titular><RendPJ CGCCPF=\"3\"/></Titular></Titular><Dependente/><Titular><RendPJ CGCCPF=\"4\"/>"
@@ -255,6 +346,49 @@ private slots:
             QStringList nomes;
             QCOMPARE(texto.lerNomesFilhosFichaDeclaracao(ficha, nomes), semArvore.contains(ficha));
         }
+    }
+
+    void lists_changed_in_the_text_are_those_of_the_tree_data() { lists_read_from_the_text_are_those_of_the_tree_data(); }
+
+    // Items included and lists saved straight in the fichas' text give the
+    // file that the same changes give made to the whole tree.
+    void lists_changed_in_the_text_are_those_of_the_tree()
+    {
+        QFETCH(QByteArray, fichas);
+        const QByteArray dec = arquivo(fichas);
+        if (!mensagemDoArquivoInteiro(dec).isEmpty())
+            QSKIP("a damaged ficha takes no changes");
+        QTemporaryDir pasta;
+        gravar(pasta.path(), dec);
+        const QString caminho = pasta.path() + u'/' + kCPF + QStringLiteral("/DEC") + kCPF + QStringLiteral(".xml");
+        QList<QByteArray> escritos;
+        {
+            RepositorioVAXOXML texto(pasta.path());
+            escritos = mudarListas(texto, [&caminho] { return conteudo(caminho); });
+        }
+
+        RepositorioVAXOFalso arvore;
+        arvore.existentes.insert(kCPF);
+        arvore.abrirDeclaracao(identidade());
+        arvore.definirDocumento(QString::fromUtf8(dec));
+        const QList<QByteArray> daArvore =
+            mudarListas(arvore, [&arvore] { return DocumentoXML::bytes(arvore.getDocDeclaracao()); });
+
+        QCOMPARE(escritos.size(), daArvore.size());
+        for (qsizetype i = 0; i < escritos.size(); ++i) {
+            QCOMPARE(inteiro(escritos.at(i)), inteiro(daArvore.at(i)));
+            // A file the store wrote itself is changed byte for byte as the tree is.
+            if (inteiro(dec) == dec)
+                QCOMPARE(escritos.at(i), daArvore.at(i));
+        }
+        QVERIFY(escritos.first().contains("Apartamento"));
+
+        // And every list reads back as the tree's file gives it.
+        QTemporaryDir pastaArvore;
+        gravar(pastaArvore.path(), daArvore.last());
+        RepositorioVAXOXML relido(pasta.path());
+        RepositorioVAXOXML relidoArvore(pastaArvore.path());
+        QCOMPARE(lerListas(relido), lerListas(relidoArvore));
     }
 };
 
