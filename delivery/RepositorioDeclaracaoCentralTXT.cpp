@@ -182,9 +182,13 @@ QHash<QString, QList<qsizetype>> RepositorioDeclaracaoCentralTXT::linhasPorTipo(
     const qsizetype ultima = documento_->ultimaLinhaDeclaracao();
     for (qsizetype i = 1; i <= ultima; ++i) {
         // The type is the line's first two characters, one per byte.
-        const QString tipo = documento_->temBytes() ? Cp1252::decodificar(documento_->bytesLinha(i).first(
-                                                          qMin<qsizetype>(2, documento_->bytesLinha(i).size())))
-                                                    : documento_->linha(i).left(2);
+        QString tipo;
+        if (documento_->temBytes()) {
+            const QByteArrayView bytes = documento_->bytesLinha(i);
+            tipo = Cp1252::decodificar(bytes.first(qMin<qsizetype>(2, bytes.size())));
+        } else {
+            tipo = documento_->linha(i).left(2);
+        }
         linhasPorTipo[tipo].append(i);
     }
     return linhasPorTipo;

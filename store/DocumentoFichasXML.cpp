@@ -568,16 +568,17 @@ bool DocumentoFichasXML::substituirFilho(const QString& ficha, const QString& fi
     if (!fatia)
         return false;
     const QList<FilhoFatia>& filhos = fatia->estrutura.filhos;
-    const auto achado =
-        std::find_if(filhos.cbegin(), filhos.cend(), [&filho](const FilhoFatia& f) { return f.nome == filho; });
-    if (achado == filhos.cend())
+    const qsizetype indice =
+        std::find_if(filhos.cbegin(), filhos.cend(), [&filho](const FilhoFatia& f) { return f.nome == filho; })
+        - filhos.cbegin();
+    if (indice == filhos.size())
         return false;
-    // What was appended to that child is in what replaces it.
+    // What was appended to that child is in what replaces it; what was
+    // appended to the others moves its place, not its order.
     fatia->acrescimos.removeIf([&filho](const Acrescimo& a) { return a.filho == filho; });
     consolidar(*fatia);
-    const FilhoFatia& antigo = *std::find_if(filhos.cbegin(), filhos.cend(),
-                                             [&filho](const FilhoFatia& f) { return f.nome == filho; });
     fatia->estrutura.aguardando.removeIf([&filho](const ElementoTextoXML& e) { return e.nome() == filho; });
+    const FilhoFatia antigo = filhos.at(indice);
     emendar(*fatia, antigo.inicio, antigo.inicio + antigo.tamanho, {texto});
     return true;
 }
