@@ -61,11 +61,13 @@ const std::vector<Operacao>& operacoes()
         {QStringLiteral("pendencias"), QStringLiteral("pending-item check (`verificarPendencias`)"), {}, true, false},
         {QStringLiteral("resumo"), QStringLiteral("summary (`preencherResumoCompleta` / `Simples`)"), {}, true, false},
         {QStringLiteral("gravarEntrega"), QStringLiteral("write the delivery file (declaration open)"),
-         {QStringLiteral("limite_crc"), QStringLiteral("limite_gravarEntrega")}, false, true},
+         {QStringLiteral("limite_xml"), QStringLiteral("limite_crc"), QStringLiteral("limite_gravarEntrega")}, false,
+         true},
         {QStringLiteral("validar"), QStringLiteral("validate the delivery file"),
          {QStringLiteral("limite_ler"), QStringLiteral("limite_crc")}, false, true},
         {QStringLiteral("copia"), QStringLiteral("write the backup copy (declaration open)"),
-         {QStringLiteral("limite_crc"), QStringLiteral("limite_gravarEntrega")}, false, false},
+         {QStringLiteral("limite_xml"), QStringLiteral("limite_crc"), QStringLiteral("limite_gravarEntrega")}, false,
+         false},
         {QStringLiteral("restaurar"), QStringLiteral("restore the backup copy (as the command does: files written once at the end)"),
          {QStringLiteral("limite_ler"), QStringLiteral("limite_crc"), QStringLiteral("limite_gravarDEC")}, false,
          false},
@@ -293,7 +295,10 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
     s += QStringLiteral("## Limits\n\n");
     for (const auto& [nome, texto] : limites())
         s += QStringLiteral("- %1\n").arg(texto);
-    s += QStringLiteral("\nA ratio is the operation's time over the sum of the limits named beside it.\n\n");
+    s += QStringLiteral("\nA ratio is the operation's time over the sum of the limits named beside it. Opening a "
+                        "declaration reads only its general data, so writing the delivery file or the backup copy "
+                        "from the open declaration reads every ficha and demonstrative first: their limit counts "
+                        "that read (xml) beside the CRC and the file written.\n\n");
 
     QStringList falhasCrescimento;
     QStringList falhasVisivel;

@@ -5,6 +5,10 @@
 #include "TClasseStr.h"
 
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 
 QString Formatador::formataNI(const QString& texto)
@@ -87,14 +91,14 @@ public:
         for (int b = 0; b < 256; ++b)
             tabela_[b] = static_cast<char>(normalizado(b).unicode());
         semByte_ = static_cast<char>(normalizado(-1).unicode());
+        // The first 256 characters, which are nearly every one a line holds,
+        // by a lookup alone.
+        for (int u = 0; u < 256; ++u)
+            porCaractere_[u] = pelaPagina(static_cast<char16_t>(u));
         completarPorByte();
     }
 
-    char operator()(char16_t u) const
-    {
-        const int b = u < 0x80 ? u : Cp1252::byteDe(QChar(u));
-        return b < 0 ? semByte_ : tabela_[b];
-    }
+    char operator()(char16_t u) const { return u < 256 ? porCaractere_[u] : pelaPagina(u); }
 
     // A byte of the file goes through its character, as when its line is
     // read as text.
@@ -109,7 +113,14 @@ public:
     }
 
 private:
+    char pelaPagina(char16_t u) const
+    {
+        const int b = u < 0x80 ? u : Cp1252::byteDe(QChar(u));
+        return b < 0 ? semByte_ : tabela_[b];
+    }
+
     std::array<char, 256> tabela_{};
+    std::array<char, 256> porCaractere_{};
     std::array<char, 256> porByte_{};
     char semByte_ = ' ';
 };
@@ -132,11 +143,62 @@ QString Formatador::normalizaTexto(const QString& texto)
     return resultado;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Sixteen characters below 128 normalised at once: capitals, digits, the
+// blank and the kept signs stay, small letters become capitals, anything
+// else a blank. False, with nothing written, when one is not below 128.
+bool normalizadoAscii16(const char16_t* origem, char* destino)
+{
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + 8));
+    const __m128i altos = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    const __m128i x = _mm_packus_epi16(a, b);
+    // Between lo and hi, both included (every byte is below 128, so the
+    // signed comparisons hold).
+    const auto entre = [&x](char lo, char hi) {
+        return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                             _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
+    };
+    const __m128i minuscula = entre('a', 'z');
+    const __m128i mantido = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(entre(' ', '!'), entre('#', '&')), _mm_or_si128(entre('(', '<'), entre('>', 'Z'))),
+        _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+    const __m128i maiuscula = _mm_and_si128(minuscula, _mm_sub_epi8(x, _mm_set1_epi8('a' - 'A')));
+    const __m128i branco = _mm_andnot_si128(_mm_or_si128(minuscula, mantido), _mm_set1_epi8(' '));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino),
+                     _mm_or_si128(_mm_or_si128(maiuscula, _mm_and_si128(mantido, x)), branco));
+    return true;
+}
+#else
+bool normalizadoAscii16(const char16_t*, char*)
+{
+    return false;
+}
+#endif
+
+} // namespace
+
 void Formatador::normalizaBytes(QStringView texto, char* destino)
 {
+    // Every character of a delivery file passes here, twice: blocks of plain
+    // ASCII, nearly all of them, go sixteen at a time, the rest by the table.
+    constexpr qsizetype kBloco = 16;
     const TabelaNormalizacao& tabela = tabelaNormalizacao();
-    for (const QChar c : texto)
-        *destino++ = tabela(c.unicode());
+    const char16_t* origem = texto.utf16();
+    const qsizetype tamanho = texto.size();
+    qsizetype i = 0;
+    for (; i + kBloco <= tamanho; i += kBloco) {
+        if (!normalizadoAscii16(origem + i, destino + i)) {
+            for (qsizetype k = i; k < i + kBloco; ++k)
+                destino[k] = tabela(origem[k]);
+        }
+    }
+    for (; i < tamanho; ++i)
+        destino[i] = tabela(origem[i]);
 }
 
 bool Formatador::jaNormalizado(QByteArrayView bytes)

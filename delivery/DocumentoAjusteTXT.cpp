@@ -139,6 +139,15 @@ void DocumentoAjusteTXT::fecharTrailer(const QString& cpf)
 QString DocumentoAjusteTXT::calcularHash() const
 {
     const qsizetype ultima = ultimaLinhaDeclaracao();
+    if (bytesNormalizados()) {
+        // Bytes normalised already: the chain runs over them as they are.
+        std::uint32_t estado = 0;
+        for (qsizetype i = 1; i <= ultima; ++i) {
+            const QByteArrayView bytes = bytesLinha(i);
+            estado = HashAdaptor::CRC32(bytes.data(), bytes.size(), &estado);
+        }
+        return HashAdaptor::formatarControle(estado);
+    }
     if (temBytes())
         return HashAdaptor::formatarControle(controles().encadear(ultima));
     std::uint32_t estado = 0;

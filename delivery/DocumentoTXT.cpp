@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 DocumentoTXT::DocumentoTXT(int familia, const QString& caminho)
     : familia_(familia)
     , caminho_(caminho)
@@ -50,6 +52,8 @@ void DocumentoTXT::ler()
         inicio = proximo;
     }
     comBytes_ = true;
+    comoGravados_ = false;
+    normalizados_ = false;
     decodificadas_ = false;
     linhasMudaram();
 }
@@ -73,6 +77,8 @@ void DocumentoTXT::soltarBytes()
     bytes_.clear();
     trechos_.clear();
     comBytes_ = false;
+    comoGravados_ = false;
+    normalizados_ = false;
     linhasMudaram();
 }
 
@@ -100,8 +106,33 @@ QByteArrayView DocumentoTXT::bytesLinha(qsizetype indice) const
     return QByteArrayView(bytes_.constData() + t.inicio, t.tamanho);
 }
 
+std::optional<QByteArray> DocumentoTXT::bytesFieis(const QString& linha)
+{
+    QByteArray bytes = Cp1252::codificar(linha);
+    if (Cp1252::decodificar(bytes) != linha)
+        return std::nullopt;
+    return bytes;
+}
+
 void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
 {
+    // Bytes laid out for the write take the line in place, the lines after it
+    // moved when its length changes.
+    if (comBytes_ && comoGravados_) {
+        if (const std::optional<QByteArray> novos = bytesFieis(linha)) {
+            Trecho& trecho = trechos_.at(static_cast<std::size_t>(indice));
+            const qsizetype diferenca = novos->size() - trecho.tamanho;
+            bytes_.replace(trecho.inicio, trecho.tamanho, *novos);
+            trecho.tamanho = novos->size();
+            for (std::size_t i = static_cast<std::size_t>(indice) + 1; i < trechos_.size(); ++i)
+                trechos_[i].inicio += diferenca;
+            if (decodificadas_)
+                linhas_[indice] = linha;
+            normalizados_ = normalizados_ && Formatador::normalizaTexto(linha) == linha;
+            linhasMudaram();
+            return;
+        }
+    }
     soltarBytes();
     linhas_[indice] = linha;
 }
@@ -109,9 +140,13 @@ void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
 void DocumentoTXT::gravar() const
 {
     QByteArray conteudo;
-    for (const QString& linha : getLinhas()) {
-        conteudo += Cp1252::codificar(linha);
-        conteudo += "\r\n";
+    if (comBytes_ && comoGravados_) {
+        conteudo = bytes_;
+    } else {
+        for (const QString& linha : getLinhas()) {
+            conteudo += Cp1252::codificar(linha);
+            conteudo += "\r\n";
+        }
     }
     // The previous file is kept as ".BAK": a copy rather than a move, made
     // once the new file is whole on disk, so a failure (a full disk) leaves
@@ -127,6 +162,49 @@ void DocumentoTXT::gravar() const
 
 void DocumentoTXT::adicionarLinhas(const QStringList& linhas)
 {
+    if (normalizarAcrescimos_ && bytesNormalizados() && comoGravados_) {
+        qsizetype total = 0;
+        for (const QString& linha : linhas)
+            total += linha.size() + 2;
+        qsizetype fim = bytes_.size();
+        if (bytes_.capacity() < fim + total)
+            bytes_.reserve(std::max(fim + total, 2 * bytes_.capacity()));
+        bytes_.resize(fim + total);
+        char* destino = bytes_.data();
+        for (const QString& linha : linhas) {
+            trechos_.push_back({fim, linha.size()});
+            Formatador::normalizaBytes(linha, destino + fim);
+            fim += linha.size();
+            destino[fim++] = '\r';
+            destino[fim++] = '\n';
+            if (decodificadas_)
+                linhas_.append(Formatador::normalizaTexto(linha));
+        }
+        linhasMudaram();
+        return;
+    }
+    if (comBytes_ && comoGravados_) {
+        QList<QByteArray> novas;
+        novas.reserve(linhas.size());
+        for (const QString& linha : linhas) {
+            std::optional<QByteArray> bytes = bytesFieis(linha);
+            if (!bytes)
+                break;
+            novas.append(std::move(*bytes));
+        }
+        if (novas.size() == linhas.size()) {
+            for (qsizetype i = 0; i < linhas.size(); ++i) {
+                trechos_.push_back({bytes_.size(), novas.at(i).size()});
+                bytes_ += novas.at(i);
+                bytes_ += "\r\n";
+                normalizados_ = normalizados_ && Formatador::normalizaTexto(linhas.at(i)) == linhas.at(i);
+            }
+            if (decodificadas_)
+                linhas_.append(linhas);
+            linhasMudaram();
+            return;
+        }
+    }
     soltarBytes();
     linhas_.append(linhas);
 }
@@ -147,7 +225,40 @@ ListaRegistrosTXT DocumentoTXT::registrosDoTipo(const QString& prefixo) const
 
 void DocumentoTXT::normalizar()
 {
-    soltarBytes();
-    for (QString& linha : linhas_)
-        linha = Formatador::normalizaTexto(linha);
+    if (bytesNormalizados())
+        return;
+    // A normalised character is plain ASCII, its own code-page byte: each
+    // line is normalised straight into the file's bytes, in one pass.
+    const QStringList& linhas = getLinhas();
+    qsizetype total = 0;
+    for (const QString& linha : linhas)
+        total += linha.size() + 2;
+    // Room for the lines that follow (the receipt after the hash).
+    QByteArray bytes;
+    bytes.reserve(total + 4096);
+    bytes.resize(total);
+    std::vector<Trecho> trechos;
+    trechos.reserve(static_cast<std::size_t>(linhas.size()));
+    char* destino = bytes.data();
+    for (const QString& linha : linhas) {
+        trechos.push_back({destino - bytes.constData(), linha.size()});
+        Formatador::normalizaBytes(linha, destino);
+        destino += linha.size();
+        *destino++ = '\r';
+        *destino++ = '\n';
+    }
+    bytes_ = std::move(bytes);
+    trechos_ = std::move(trechos);
+    linhas_.clear();
+    comBytes_ = true;
+    comoGravados_ = true;
+    normalizados_ = true;
+    decodificadas_ = false;
+    linhasMudaram();
+}
+
+void DocumentoTXT::normalizarAoAcrescentar()
+{
+    normalizar();
+    normalizarAcrescimos_ = true;
 }

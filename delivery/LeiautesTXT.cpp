@@ -2,6 +2,8 @@
 // their fields. Each line: field name, kind code, control flag.
 #include "LeiautesTXT.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -1122,10 +1124,18 @@ constexpr LeiauteRegistroTXT kLeiautes[] = {
 
 const LeiauteRegistroTXT* LeiautesTXT::procurar(int familia, const QString& tipo)
 {
-    for (const LeiauteRegistroTXT& leiaute : kLeiautes)
-        if (leiaute.familia == familia && tipo == QLatin1String(leiaute.tipo))
-            return &leiaute;
-    return nullptr;
+    // Every record of a delivery file asks for its layout: the first of each
+    // family and type, indexed once.
+    static const QHash<std::pair<int, QString>, const LeiauteRegistroTXT*> kIndice = [] {
+        QHash<std::pair<int, QString>, const LeiauteRegistroTXT*> indice;
+        for (const LeiauteRegistroTXT& leiaute : kLeiautes) {
+            const std::pair<int, QString> chave{leiaute.familia, QString::fromLatin1(leiaute.tipo)};
+            if (!indice.contains(chave))
+                indice.insert(chave, &leiaute);
+        }
+        return indice;
+    }();
+    return kIndice.value({familia, tipo}, nullptr);
 }
 
 std::span<const LeiauteRegistroTXT> LeiautesTXT::todos()

@@ -45,7 +45,7 @@ RepositorioDeclaracaoCentralTXT::~RepositorioDeclaracaoCentralTXT() = default;
 
 // --- Writing -----------------------------------------------------------------
 
-void RepositorioDeclaracaoCentralTXT::montarDocumento(Declaracao& declaracao)
+void RepositorioDeclaracaoCentralTXT::montarDocumento(Declaracao& declaracao, bool normalizado)
 {
     using F = FabricaDeclaracaoCentralTXT;
     using Passo = ListaRegistrosTXT (*)(IFachadaVAXO&, Declaracao&);
@@ -60,6 +60,8 @@ void RepositorioDeclaracaoCentralTXT::montarDocumento(Declaracao& declaracao)
         &F::criarRegistros40, &F::criarRegistrosAtividadeRural};
 
     documento_ = std::make_unique<DocumentoAjusteTXT>(documento_->getFamilia(), caminho_);
+    if (normalizado)
+        documento_->normalizarAoAcrescentar();
     if (declaracao.isCompleta()) {
         for (Passo passo : kCompleta)
             documento_->adicionarRegistros(passo(fachada_, declaracao));
@@ -80,7 +82,8 @@ void RepositorioDeclaracaoCentralTXT::gravarDeclaracao(const IdDeclaracao& id)
     const bool geradaAntes = declaracao.isGerada();
     declaracao.setGerada(true);
     try {
-        montarDocumento(declaracao);
+        const Declaracao::Fixacao fixacao(declaracao);
+        montarDocumento(declaracao, true);
         documento_->normalizar();
         const QString hash = documento_->calcularHash();
         documento_->atualizarHeader(hash);
@@ -101,7 +104,8 @@ void RepositorioDeclaracaoCentralTXT::gravarCopia(const IdDeclaracao& id)
 {
     LiberacaoDeclaracao liberacao(fachada_);
     Declaracao& declaracao = fachada_.recuperarDeclaracao(id);
-    montarDocumento(declaracao);
+    const Declaracao::Fixacao fixacao(declaracao);
+    montarDocumento(declaracao, false);
     documento_->atualizarHeader(HashAdaptor::formatarControle(0), false);
     documento_->gravar();
     lido_ = true;

@@ -57,7 +57,9 @@ private:
     void garantirLido();
     // The document of a declaration: the batches of every record type and
     // the trailer, as the delivery file and the backup copy share them.
-    void montarDocumento(Declaracao& declaracao);
+    // normalizado: the lines normalised as they are added, as the delivery
+    // file keeps them (a backup copy keeps the text as typed).
+    void montarDocumento(Declaracao& declaracao, bool normalizado);
     std::unique_ptr<TRegistroVAXOTXT> primeiroRegistro(const QString& tipo);
     // The numbers of the declaration's lines after the header up to the
     // trailer, by type.

@@ -34,6 +34,33 @@ QStringView aparado(QStringView texto)
     return texto.trimmed();
 }
 
+// An amount as read from a file, written by setInteiro or by setDecimal
+// ("-1.234,56"), is a sign, digits and separators: its digits go straight
+// into the line, as numeroConvertido would place them. Anything else takes
+// the whole conversion.
+struct QuantiaSimples {
+    explicit QuantiaSimples(QStringView texto)
+        : negativo(texto.startsWith(u'-'))
+        , corpo(negativo ? texto.mid(1) : texto)
+    {
+        int virgulas = 0;
+        for (const QChar c : corpo) {
+            if (c >= u'0' && c <= u'9')
+                ++digitos;
+            else if (c == Formatos::kSeparadorDecimal)
+                ++virgulas;
+            else if (c != Formatos::kSeparadorMilhares)
+                simples = false;
+        }
+        simples = simples && virgulas <= 1;
+    }
+
+    bool negativo;
+    QStringView corpo;
+    qsizetype digitos = 0;
+    bool simples = true;
+};
+
 // A number field's text as the line holds it: the decimal comma and the
 // thousands points dropped, zeros on the left up to the width, and the sign,
 // if any, in front.
@@ -173,27 +200,14 @@ void TCampoTXT::anexarFormatado(QString& linha) const
         linha.resize(linha.size() + d_->tamanho - cabe.size(), u' ');
         return;
     }
-    // An amount as read from a file, written by setInteiro or by setDecimal
-    // ("-1.234,56") is a sign, digits and separators: its digits go straight
-    // into the line, as numeroConvertido would place them. Anything else
-    // takes the whole conversion.
-    const bool negativo = texto.startsWith(u'-');
-    const QStringView corpo = negativo ? texto.mid(1) : texto;
-    qsizetype digitos = 0;
-    int virgulas = 0;
-    bool simples = true;
-    for (const QChar c : corpo) {
-        if (c >= u'0' && c <= u'9')
-            ++digitos;
-        else if (c == Formatos::kSeparadorDecimal)
-            ++virgulas;
-        else if (c != Formatos::kSeparadorMilhares)
-            simples = false;
-    }
-    if (!simples || virgulas > 1) {
+    const QuantiaSimples quantia(texto);
+    if (!quantia.simples) {
         linha += numeroConvertido(texto, d_->tamanho);
         return;
     }
+    const bool negativo = quantia.negativo;
+    const QStringView corpo = quantia.corpo;
+    const qsizetype digitos = quantia.digitos;
     if (negativo)
         linha += u'-';
     linha.resize(linha.size() + std::max<qsizetype>(0, d_->tamanho - digitos - (negativo ? 1 : 0)), u'0');
@@ -204,6 +218,30 @@ void TCampoTXT::anexarFormatado(QString& linha) const
     for (const QChar c : corpo)
         if (c >= u'0' && c <= u'9')
             linha += c;
+}
+
+bool TCampoTXT::escreverFormatado(QChar* destino) const
+{
+    // As anexarFormatado, its columns written in place.
+    const QStringView texto = aparado(valor_);
+    const qsizetype tamanho = d_->tamanho;
+    if (d_->letra != u'N') {
+        const qsizetype cabe = std::min(texto.size(), tamanho);
+        std::copy_n(texto.data(), cabe, destino);
+        std::fill(destino + cabe, destino + tamanho, QChar(u' '));
+        return true;
+    }
+    const QuantiaSimples quantia(texto);
+    const qsizetype zeros = tamanho - quantia.digitos - (quantia.negativo ? 1 : 0);
+    if (!quantia.simples || zeros < 0)
+        return false;
+    if (quantia.negativo)
+        *destino++ = u'-';
+    destino = std::fill_n(destino, zeros, QChar(u'0'));
+    for (const QChar c : quantia.corpo)
+        if (c >= u'0' && c <= u'9')
+            *destino++ = c;
+    return true;
 }
 
 QString TCampoTXT::getTextoFormatado() const

@@ -30,6 +30,10 @@ public:
     QString getTextoFormatado() const;
     // The same, added at the end of a line being built.
     void anexarFormatado(QString& linha) const;
+    // The same, written over exactly getTamanho() characters; false, with
+    // what was written meaningless, when the field's line form is not
+    // exactly that wide (an amount too large for it).
+    bool escreverFormatado(QChar* destino) const;
 
     void setDecimal(double valor);
     double getDecimal() const;

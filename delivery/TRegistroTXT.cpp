@@ -49,7 +49,8 @@ void TRegistroTXT::adicionarCampos(std::span<const CampoLeiaute> leiaute)
     }
 }
 
-const TCampoReg* TRegistroTXT::procurar(const QString& nome) const
+template <class Nome>
+const TCampoReg* TRegistroTXT::procurar(const Nome& nome) const
 {
     // A few layouts name a field with a final blank ("NM_NOME "); the blank
     // does not tell fields apart.
@@ -59,13 +60,19 @@ const TCampoReg* TRegistroTXT::procurar(const QString& nome) const
     for (const auto& campo : campos_)
         if (campo.getCampo().getNome() == nome)
             return &campo;
-    const QStringView procurado = QStringView(nome).trimmed();
+    const QString texto(nome);
+    const QStringView procurado = QStringView(texto).trimmed();
     for (const auto& campo : campos_) {
         const QStringView candidato = QStringView(campo.getCampo().getNome()).trimmed();
         if (candidato.size() == procurado.size() && candidato.compare(procurado, Qt::CaseInsensitive) == 0)
             return &campo;
     }
     throw EInvalido(QStringLiteral("Campo não encontrado: ") + nome + QStringLiteral(" no Registro tipo ") + tipo_ + u'.');
+}
+
+TCampoTXT& TRegistroTXT::campo(QLatin1StringView nome)
+{
+    return const_cast<TCampoReg*>(procurar(nome))->getCampo();
 }
 
 TCampoTXT& TRegistroTXT::campo(const QString& nome)
@@ -80,10 +87,20 @@ const TCampoTXT& TRegistroTXT::campo(const QString& nome) const
 
 QString TRegistroTXT::getLinha() const
 {
-    QString linha;
-    linha.reserve(proximaColuna_);
-    for (const auto& campo : campos_)
-        campo.getCampo().anexarFormatado(linha);
+    // Every field straight into its columns. A field whose line form is not
+    // its width (an amount too large for it) makes the line field after
+    // field instead, as wide as its fields' forms come out.
+    QString linha(proximaColuna_, Qt::Uninitialized);
+    QChar* destino = linha.data();
+    for (const auto& campo : campos_) {
+        if (!campo.getCampo().escreverFormatado(destino + campo.getInicio())) {
+            linha.clear();
+            linha.reserve(proximaColuna_);
+            for (const auto& parte : campos_)
+                parte.getCampo().anexarFormatado(linha);
+            return linha;
+        }
+    }
     return linha;
 }
 

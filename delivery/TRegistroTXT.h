@@ -31,6 +31,8 @@ public:
     // name.
     TCampoTXT& campo(const QString& nome);
     const TCampoTXT& campo(const QString& nome) const;
+    // The same, for a name the code spells: no text is made of it.
+    TCampoTXT& campo(QLatin1StringView nome);
 
     QString getLinha() const;
     void setLinha(const QString& linha);
@@ -60,7 +62,8 @@ protected:
     void adicionarCampos(std::span<const CampoLeiaute> leiaute);
 
 private:
-    const TCampoReg* procurar(const QString& nome) const;
+    template <class Nome>
+    const TCampoReg* procurar(const Nome& nome) const;
 
     // The fields side by side, not one allocation each: the record is made
     // once per item and line, and a large file makes hundreds of thousands.

@@ -235,17 +235,31 @@ double Declaracao::getValorQuota() const
     return T(saldo / std::max(numeroQuotas_, 1));
 }
 
+Declaracao::Fixacao::Fixacao(const Declaracao& declaracao)
+    : declaracao_(declaracao)
+{
+    ++declaracao_.fixacoes_;
+}
+
+Declaracao::Fixacao::~Fixacao()
+{
+    if (--declaracao_.fixacoes_ == 0)
+        declaracao_.lembrados_.fill(std::nullopt);
+}
+
 double Declaracao::getResultadoAtividadeRural() const
 {
     if (!cadastros_.demonstrativos)
         return 0;
-    const double brasil = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralBrasil(*id_);
-    const double exterior = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralExterior(*id_);
-    if (brasil > 0 && exterior < 0)
-        return T(brasil);
-    if (brasil < 0 && exterior > 0)
-        return T(exterior);
-    return T(brasil + exterior);
+    return lembrado(Total::kResultadoAtividadeRural, [this] {
+        const double brasil = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralBrasil(*id_);
+        const double exterior = cadastros_.demonstrativos->resultadoTributavelAtividadeRuralExterior(*id_);
+        if (brasil > 0 && exterior < 0)
+            return T(brasil);
+        if (brasil < 0 && exterior > 0)
+            return T(exterior);
+        return T(brasil + exterior);
+    });
 }
 
 double Declaracao::resultadoAtividadeRuralPositivo() const

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 class Conjuge;
 class Contribuinte;
 class Inventariante;
@@ -37,8 +40,23 @@ public:
     // Asks every register to load this declaration's data.
     virtual void carregarFichas();
 
-    // The tax calculation. Nothing is kept: every value is read afresh from
-    // the registers, so it always agrees with the fichas of the moment.
+    // While one is held, nothing changes the declaration (its delivery file
+    // is being written): the totals that every record asks for again are
+    // worked out once, and forgotten when the last one goes.
+    class Fixacao {
+    public:
+        explicit Fixacao(const Declaracao& declaracao);
+        ~Fixacao();
+        Fixacao(const Fixacao&) = delete;
+        Fixacao& operator=(const Fixacao&) = delete;
+
+    private:
+        const Declaracao& declaracao_;
+    };
+
+    // The tax calculation. Nothing is kept but under a Fixacao: every value
+    // is read afresh from the registers, so it always agrees with the fichas
+    // of the moment.
     virtual double getTotalRendimentosTributaveis() const = 0;
     virtual double getImpostoRetidoFonte() const = 0;
     // Itemised deductions in the full model, the standard discount in the
@@ -117,6 +135,21 @@ public:
     void verificarInventariante() const;
 
 protected:
+    // The totals kept under a Fixacao.
+    enum class Total { kRendimentosTributaveis, kDeducoes, kResultadoAtividadeRural, kQuantidade };
+
+    // The total as calcular gives it, or as it was kept while fixed.
+    template <class Calculo>
+    double lembrado(Total total, Calculo calcular) const
+    {
+        if (fixacoes_ == 0)
+            return calcular();
+        std::optional<double>& guardado = lembrados_[static_cast<std::size_t>(total)];
+        if (!guardado)
+            guardado = calcular();
+        return *guardado;
+    }
+
     // The rural result with a loss counted as zero, as every total takes it.
     double resultadoAtividadeRuralPositivo() const;
 
@@ -129,4 +162,6 @@ private:
     int numeroQuotas_ = 1;
     QString numeroReciboAnterior_;
     InformacoesBancarias informacoesBancarias_;
+    mutable int fixacoes_ = 0;
+    mutable std::array<std::optional<double>, static_cast<std::size_t>(Total::kQuantidade)> lembrados_;
 };

@@ -141,8 +141,10 @@ double DeclaracaoCompleta::getRendimentosExterior() const
 
 double DeclaracaoCompleta::getTotalRendimentosTributaveis() const
 {
-    return T(resultadoAtividadeRuralPositivo() + getRendimentosPJTitular() + getRendimentosPJDependentes()
-             + getRendimentosPF() + getRendimentosExterior());
+    return lembrado(Total::kRendimentosTributaveis, [this] {
+        return T(resultadoAtividadeRuralPositivo() + getRendimentosPJTitular() + getRendimentosPJDependentes()
+                 + getRendimentosPF() + getRendimentosExterior());
+    });
 }
 
 double DeclaracaoCompleta::getImpostoRetidoFonte() const
@@ -238,8 +240,10 @@ double DeclaracaoCompleta::getPrevidenciaPrivadaFAPI() const
 
 double DeclaracaoCompleta::getTotalDeducoes() const
 {
-    return T(getPrevidenciaOficial() + getDeducaoDependentes() + getDespesasInstrucao() + getDespesasMedicas()
-             + getPensaoAlimenticia() + getLivroCaixa() + getPrevidenciaPrivadaFAPI());
+    return lembrado(Total::kDeducoes, [this] {
+        return T(getPrevidenciaOficial() + getDeducaoDependentes() + getDespesasInstrucao() + getDespesasMedicas()
+                 + getPensaoAlimenticia() + getLivroCaixa() + getPrevidenciaPrivadaFAPI());
+    });
 }
 
 // --- Tax ---------------------------------------------------------------------

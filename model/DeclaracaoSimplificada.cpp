@@ -47,8 +47,10 @@ double DeclaracaoSimplificada::getCarneLinceComplementar() const
 
 double DeclaracaoSimplificada::getTotalRendimentosTributaveis() const
 {
-    return TClasseStr::TruncaDuasCasas(getRendimentosPJTitular() + getRendimentosPJDependentes()
-                                       + resultadoAtividadeRuralPositivo() + getRendimentosPFExterior());
+    return lembrado(Total::kRendimentosTributaveis, [this] {
+        return TClasseStr::TruncaDuasCasas(getRendimentosPJTitular() + getRendimentosPJDependentes()
+                                           + resultadoAtividadeRuralPositivo() + getRendimentosPFExterior());
+    });
 }
 
 double DeclaracaoSimplificada::getImpostoRetidoFonte() const
@@ -58,8 +60,10 @@ double DeclaracaoSimplificada::getImpostoRetidoFonte() const
 
 double DeclaracaoSimplificada::getTotalDeducoes() const
 {
-    const double desconto = getTotalRendimentosTributaveis() * kDescontoSimplificado;
-    return desconto > kDescontoMaximo ? kDescontoMaximo : TClasseStr::TruncaDuasCasas(desconto);
+    return lembrado(Total::kDeducoes, [this] {
+        const double desconto = getTotalRendimentosTributaveis() * kDescontoSimplificado;
+        return desconto > kDescontoMaximo ? kDescontoMaximo : TClasseStr::TruncaDuasCasas(desconto);
+    });
 }
 
 double DeclaracaoSimplificada::getTotalIsentos() const

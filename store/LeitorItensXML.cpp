@@ -6,20 +6,28 @@ namespace {
 
 // The names met so far, handed out again instead of a new copy: ten thousand
 // items share the few names of their elements and attributes.
+// The items of a list repeat their names in the same order, so the name
+// seen after the last one handed out is tried first.
 class Nomes {
 public:
     QString de(QStringView nome)
     {
-        for (const QString& visto : std::as_const(vistos_)) {
-            if (visto == nome)
-                return visto;
+        if (proximo_ < vistos_.size() && vistos_.at(proximo_) == nome)
+            return vistos_.at(proximo_++);
+        for (qsizetype i = 0; i < vistos_.size(); ++i) {
+            if (vistos_.at(i) == nome) {
+                proximo_ = i + 1;
+                return vistos_.at(i);
+            }
         }
         vistos_.append(nome.toString());
+        proximo_ = vistos_.size();
         return vistos_.last();
     }
 
 private:
     QList<QString> vistos_;
+    qsizetype proximo_ = 0;
 };
 
 // The element the reader stands on, with its attributes found as the tree

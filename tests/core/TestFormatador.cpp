@@ -3,7 +3,10 @@
 #include "core/Formatos.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
 
 // The program's formats must not follow the machine's locale.
 class TestFormatador : public QObject {
@@ -19,12 +22,16 @@ private slots:
     void amounts_use_thousands_point_and_decimal_comma();
     void numbers_group_thousands_only_when_asked_data();
     void numbers_group_thousands_only_when_asked();
+    void amounts_round_as_the_exact_conversion_does_data();
+    void amounts_round_as_the_exact_conversion_does();
+    void amounts_round_as_the_exact_conversion_does_over_a_sweep();
     void currency_goes_before_and_negatives_in_parentheses();
     void cleaned_amounts_keep_digits_and_comma_data();
     void cleaned_amounts_keep_digits_and_comma();
     void delivery_text_is_plain_upper_case_data();
     void delivery_text_is_plain_upper_case();
     void every_code_page_byte_normalises_as_its_character();
+    void every_character_normalises_the_same_into_bytes();
     void dates_parse_day_month_year();
 };
 
@@ -89,6 +96,75 @@ void TestFormatador::numbers_group_thousands_only_when_asked()
     QFETCH(bool, milhares);
     QFETCH(QString, esperado);
     QCOMPARE(Formatos::numero(valor, decimais, milhares), esperado);
+}
+
+namespace {
+
+// What the amount's text is when its digits come from Qt's exact conversion.
+QString pelaConversaoExata(double valor, int decimais)
+{
+    QString texto = QString::number(valor, 'f', decimais);
+    bool zero = true;
+    for (const QChar c : texto)
+        zero = zero && (c == u'-' || c == u'0' || c == u'.');
+    if (zero && texto.startsWith(u'-'))
+        texto.remove(0, 1);
+    return texto.replace(u'.', u',');
+}
+
+} // namespace
+
+void TestFormatador::amounts_round_as_the_exact_conversion_does_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("decimais");
+    // Halves that binary holds exactly, and decimal halves it holds a hair
+    // below or above: the cent they round to is the exact value's.
+    QTest::newRow("exact half cent") << 0.125 << 2;
+    QTest::newRow("exact half cent, negative") << -0.375 << 2;
+    QTest::newRow("half cent held below") << 1.005 << 2;
+    QTest::newRow("half cent held below, large") << 2.675 << 2;
+    QTest::newRow("half cent held above") << 1.015 << 2;
+    QTest::newRow("product lands on a half") << 4.35 << 2;
+    QTest::newRow("sum off by an ulp") << 0.1 + 0.2 << 2;
+    QTest::newRow("half unit, no decimals") << 2.5 << 0;
+    QTest::newRow("half unit below, no decimals") << 0.49999999999999994 << 0;
+    QTest::newRow("half in the fourth decimal") << 1.00005 << 4;
+    QTest::newRow("largest amount of thirteen digits") << 99999999999.99 << 2;
+    QTest::newRow("half cent on the largest amount") << 99999999999.995 << 2;
+    QTest::newRow("beyond the quick range") << 123456789012345.67 << 2;
+    QTest::newRow("beyond a 64-bit integer") << 1e30 << 2;
+    QTest::newRow("tiny negative") << -1e-9 << 2;
+    QTest::newRow("negative zero") << -0.0 << 2;
+    QTest::newRow("five decimals") << 1.234565 << 5;
+}
+
+void TestFormatador::amounts_round_as_the_exact_conversion_does()
+{
+    QFETCH(double, valor);
+    QFETCH(int, decimais);
+    QCOMPARE(Formatos::numero(valor, decimais, false), pelaConversaoExata(valor, decimais));
+}
+
+void TestFormatador::amounts_round_as_the_exact_conversion_does_over_a_sweep()
+{
+    // Amounts of every size, and sums of cents as the totals make them,
+    // with a fixed seed so that a failure repeats.
+    QRandomGenerator gerador(2003);
+    for (int i = 0; i < 200000; ++i) {
+        const int decimais = static_cast<int>(gerador.bounded(5));
+        const double escala = std::pow(10.0, gerador.bounded(13)) / 100;
+        const double valor = (gerador.generateDouble() * 2 - 1) * escala;
+        const double centavos = static_cast<double>(gerador.bounded(1000000)) / 100 * 0.1 * 3;
+        for (const double v : {valor, centavos, centavos + 0.005, -centavos - 0.005}) {
+            const QString obtido = Formatos::numero(v, decimais, false);
+            if (obtido != pelaConversaoExata(v, decimais))
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3 against %4")
+                                     .arg(v, 0, 'g', 17)
+                                     .arg(decimais)
+                                     .arg(obtido, pelaConversaoExata(v, decimais))));
+        }
+    }
 }
 
 void TestFormatador::currency_goes_before_and_negatives_in_parentheses()
@@ -156,6 +232,23 @@ void TestFormatador::every_code_page_byte_normalises_as_its_character()
     QVERIFY(!Formatador::jaNormalizado(normal + 'a'));
     QVERIFY(!Formatador::jaNormalizado('=' + normal));
     QVERIFY(!Formatador::jaNormalizado(normal.left(20) + '\xC9' + normal.mid(20)));
+}
+
+void TestFormatador::every_character_normalises_the_same_into_bytes()
+{
+    // Each UTF-16 unit alone, and in a block of plain letters, where the
+    // bytes take their quick path when the whole block is ASCII.
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        const QChar c(static_cast<char16_t>(u));
+        QString linha = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+        linha[static_cast<qsizetype>(u % 20)] = c;
+        for (const QString& texto : {QString(c), linha}) {
+            QByteArray bytes(texto.size(), '\0');
+            Formatador::normalizaBytes(texto, bytes.data());
+            if (bytes != Formatador::normalizaTexto(texto).toLatin1())
+                QFAIL(qPrintable(QStringLiteral("U+%1 in \"%2\"").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).arg(texto)));
+        }
+    }
 }
 
 void TestFormatador::dates_parse_day_month_year()

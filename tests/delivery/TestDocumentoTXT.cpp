@@ -167,6 +167,81 @@ private slots:
         QFETCH(QString, normalizada);
         QCOMPARE(documento.getLinhas(), QStringList({normalizada}));
     }
+
+    // After normalizar the lines are the file's bytes; lines replaced or
+    // added then must leave the same file, and the same lines, as when the
+    // lines were texts. Each step is "s<line>:<text>" (replace) or
+    // "a:<text>" (append).
+    void linhas_mudadas_depois_de_normalizar_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<bool>("normalizados");
+        QTest::newRow("cabecalho do mesmo tamanho") << QStringList{QStringLiteral("s0:H1XYZ")} << true;
+        QTest::newRow("cabecalho maior, linhas depois") << QStringList{QStringLiteral("s0:H1 MUITO MAIOR"),
+                                                                       QStringLiteral("s2:L3 DEPOIS"),
+                                                                       QStringLiteral("a:R1 RECIBO")}
+                                                        << true;
+        QTest::newRow("linha menor no meio") << QStringList{QStringLiteral("s1:L2"), QStringLiteral("a:R9")} << true;
+        QTest::newRow("linha acentuada acrescentada")
+            << QStringList{QStringLiteral("a:Ação"), QStringLiteral("s0:H1ABC")} << false;
+        QTest::newRow("caractere fora da pagina de codigo")
+            << QStringList{QStringLiteral("s1:L2 \u0100"), QStringLiteral("a:R1")} << false;
+        QTest::newRow("acrescimo com caractere fora da pagina")
+            << QStringList{QStringLiteral("a:R1"), QStringLiteral("a:R2 \u20AC \u0101")} << false;
+    }
+    void linhas_mudadas_depois_de_normalizar()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(bool, normalizados);
+        QTemporaryDir pasta;
+        const QStringList linhas{QStringLiteral("H1abc"), QStringLiteral("L2 São Paulo"), QStringLiteral("L3 fim")};
+        DocumentoExemploTXT bytes(1, pasta.filePath(QStringLiteral("bytes.DEC")));
+        DocumentoExemploTXT textos(1, pasta.filePath(QStringLiteral("textos.DEC")));
+        for (DocumentoExemploTXT* documento : {&bytes, &textos}) {
+            documento->adicionarLinhas(linhas);
+            documento->normalizar();
+        }
+        QVERIFY(bytes.bytesNormalizados());
+        textos.soltarBytes();
+        for (const QString& passo : passos) {
+            const QString texto = passo.mid(passo.indexOf(u':') + 1);
+            for (DocumentoExemploTXT* documento : {&bytes, &textos}) {
+                if (passo.startsWith(u'a'))
+                    documento->adicionarLinhas({texto});
+                else
+                    documento->substituirLinha(passo.mid(1, passo.indexOf(u':') - 1).toInt(), texto);
+            }
+        }
+        QCOMPARE(bytes.bytesNormalizados(), normalizados);
+        QCOMPARE(bytes.getLinhas(), textos.getLinhas());
+        bytes.gravar();
+        textos.gravar();
+        QCOMPARE(conteudo(bytes.getCaminho()), conteudo(textos.getCaminho()));
+    }
+
+    void linhas_normalizadas_ao_acrescentar_como_depois()
+    {
+        // The delivery file's lines, normalised as they come, make the file
+        // that normalising them at the end makes.
+        QTemporaryDir pasta;
+        const QStringList primeiras{QStringLiteral("H1 São"), QStringLiteral("L2 \u0100=x")};
+        const QStringList depois{QStringLiteral("T9 fim"), QStringLiteral("")};
+        DocumentoExemploTXT aoAcrescentar(1, pasta.filePath(QStringLiteral("a.DEC")));
+        DocumentoExemploTXT noFim(1, pasta.filePath(QStringLiteral("b.DEC")));
+        aoAcrescentar.normalizarAoAcrescentar();
+        for (DocumentoExemploTXT* documento : {&aoAcrescentar, &noFim}) {
+            documento->adicionarLinhas(primeiras);
+            QCOMPARE(documento->quantidadeLinhas(), 2);
+            documento->adicionarLinhas(depois);
+            documento->normalizar();
+            documento->substituirLinha(0, QStringLiteral("H1 NOVO"));
+        }
+        QVERIFY(aoAcrescentar.bytesNormalizados());
+        QCOMPARE(aoAcrescentar.getLinhas(), noFim.getLinhas());
+        aoAcrescentar.gravar();
+        noFim.gravar();
+        QCOMPARE(conteudo(aoAcrescentar.getCaminho()), conteudo(noFim.getCaminho()));
+    }
 };
 
 VAXO_REGISTRAR_TESTE(TestDocumentoTXT)

@@ -76,6 +76,8 @@ private slots:
     void the_full_model_checks_typed_taxes_book_keeping_and_education_counts_data();
     void the_full_model_checks_typed_taxes_book_keeping_and_education_counts();
     void the_full_model_checks_come_in_their_place_among_the_fichas();
+    void totals_are_kept_only_while_the_declaration_is_fixed_data();
+    void totals_are_kept_only_while_the_declaration_is_fixed();
 
 private:
     // The payments' and dependants' checks look their codes up.
@@ -766,6 +768,36 @@ void TestCalculoImposto::the_full_model_checks_come_in_their_place_among_the_fic
             vistas << f;
     }
     QCOMPARE(vistas, fichas);
+}
+
+void TestCalculoImposto::totals_are_kept_only_while_the_declaration_is_fixed_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("full") << static_cast<int>(Declaracao::kCompleta);
+    QTest::newRow("simplified") << static_cast<int>(Declaracao::kSimplificada);
+}
+
+void TestCalculoImposto::totals_are_kept_only_while_the_declaration_is_fixed()
+{
+    // While the delivery file is written the totals are worked out once;
+    // a change made after the last fixing ends shows at once again.
+    QFETCH(int, tipo);
+    DeclaracaoMemoria d(static_cast<Declaracao::Tipo>(tipo));
+    d.incluirRendPJ(20000.00, 0);
+    const double base = d.declaracao().getBaseCalculo();
+    {
+        const Declaracao::Fixacao fixacao(d.declaracao());
+        QCOMPARE(d.declaracao().getBaseCalculo(), base);
+        {
+            const Declaracao::Fixacao dentro(d.declaracao());
+            d.incluirRendPJ(30000.00, 0);
+            QCOMPARE(d.declaracao().getTotalRendimentosTributaveis(), 20000.00);
+        }
+        // The outer fixing still holds what it worked out.
+        QCOMPARE(d.declaracao().getBaseCalculo(), base);
+    }
+    QCOMPARE(d.declaracao().getTotalRendimentosTributaveis(), 50000.00);
+    QVERIFY(d.declaracao().getBaseCalculo() > base);
 }
 
 VAXO_REGISTRAR_TESTE(TestCalculoImposto)
