@@ -118,7 +118,7 @@ void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
 {
     // Bytes laid out for the write take the line in place, the lines after it
     // moved when its length changes.
-    if (comBytes_ && comoGravados_) {
+    if (comoGravados_) {
         if (const std::optional<QByteArray> novos = bytesFieis(linha)) {
             Trecho& trecho = trechos_.at(static_cast<std::size_t>(indice));
             const qsizetype diferenca = novos->size() - trecho.tamanho;
@@ -140,7 +140,7 @@ void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
 void DocumentoTXT::gravar() const
 {
     QByteArray conteudo;
-    if (comBytes_ && comoGravados_) {
+    if (comoGravados_) {
         conteudo = bytes_;
     } else {
         for (const QString& linha : getLinhas()) {
@@ -162,28 +162,11 @@ void DocumentoTXT::gravar() const
 
 void DocumentoTXT::adicionarLinhas(const QStringList& linhas)
 {
-    if (normalizarAcrescimos_ && bytesNormalizados() && comoGravados_) {
-        qsizetype total = 0;
-        for (const QString& linha : linhas)
-            total += linha.size() + 2;
-        qsizetype fim = bytes_.size();
-        if (bytes_.capacity() < fim + total)
-            bytes_.reserve(std::max(fim + total, 2 * bytes_.capacity()));
-        bytes_.resize(fim + total);
-        char* destino = bytes_.data();
-        for (const QString& linha : linhas) {
-            trechos_.push_back({fim, linha.size()});
-            Formatador::normalizaBytes(linha, destino + fim);
-            fim += linha.size();
-            destino[fim++] = '\r';
-            destino[fim++] = '\n';
-            if (decodificadas_)
-                linhas_.append(Formatador::normalizaTexto(linha));
-        }
-        linhasMudaram();
+    if (normalizarAcrescimos_ && bytesNormalizados()) {
+        acrescentarNormalizadas(linhas);
         return;
     }
-    if (comBytes_ && comoGravados_) {
+    if (comoGravados_) {
         QList<QByteArray> novas;
         novas.reserve(linhas.size());
         for (const QString& linha : linhas) {
@@ -227,33 +210,39 @@ void DocumentoTXT::normalizar()
 {
     if (bytesNormalizados())
         return;
-    // A normalised character is plain ASCII, its own code-page byte: each
-    // line is normalised straight into the file's bytes, in one pass.
-    const QStringList& linhas = getLinhas();
-    qsizetype total = 0;
-    for (const QString& linha : linhas)
-        total += linha.size() + 2;
-    // Room for the lines that follow (the receipt after the hash).
-    QByteArray bytes;
-    bytes.reserve(total + 4096);
-    bytes.resize(total);
-    std::vector<Trecho> trechos;
-    trechos.reserve(static_cast<std::size_t>(linhas.size()));
-    char* destino = bytes.data();
-    for (const QString& linha : linhas) {
-        trechos.push_back({destino - bytes.constData(), linha.size()});
-        Formatador::normalizaBytes(linha, destino);
-        destino += linha.size();
-        *destino++ = '\r';
-        *destino++ = '\n';
-    }
-    bytes_ = std::move(bytes);
-    trechos_ = std::move(trechos);
+    const QStringList linhas = getLinhas();
+    bytes_.clear();
+    trechos_.clear();
     linhas_.clear();
     comBytes_ = true;
     comoGravados_ = true;
     normalizados_ = true;
     decodificadas_ = false;
+    acrescentarNormalizadas(linhas);
+}
+
+void DocumentoTXT::acrescentarNormalizadas(const QStringList& linhas)
+{
+    // A normalised character is plain ASCII, its own code-page byte: each
+    // line is normalised straight into the file's bytes, in one pass.
+    qsizetype total = 0;
+    for (const QString& linha : linhas)
+        total += linha.size() + 2;
+    qsizetype fim = bytes_.size();
+    if (bytes_.capacity() < fim + total)
+        bytes_.reserve(std::max(fim + total, 2 * bytes_.capacity()));
+    bytes_.resize(fim + total);
+    char* destino = bytes_.data();
+    trechos_.reserve(trechos_.size() + static_cast<std::size_t>(linhas.size()));
+    for (const QString& linha : linhas) {
+        trechos_.push_back({fim, linha.size()});
+        Formatador::normalizaBytes(linha, destino + fim);
+        fim += linha.size();
+        destino[fim++] = '\r';
+        destino[fim++] = '\n';
+        if (decodificadas_)
+            linhas_.append(Formatador::normalizaTexto(linha));
+    }
     linhasMudaram();
 }
 

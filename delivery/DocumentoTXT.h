@@ -69,13 +69,15 @@ private:
     // The line's bytes, when its text is their own (a character outside the
     // code page is not).
     static std::optional<QByteArray> bytesFieis(const QString& linha);
+    // The lines normalised onto the end of the bytes laid out for the write.
+    void acrescentarNormalizadas(const QStringList& linhas);
 
     QByteArray bytes_;
     std::vector<Trecho> trechos_;
     mutable QStringList linhas_;
     bool comBytes_ = false;
     // The bytes were laid out here as the file is written, every line ended
-    // by CR LF, not read from disk.
+    // by CR LF, not read from disk (so comBytes_ holds too).
     bool comoGravados_ = false;
     bool normalizados_ = false;
     bool normalizarAcrescimos_ = false;
