@@ -121,7 +121,27 @@ double Formatos::paraNumero(const QString& texto, bool* ok)
 
 QString Formatos::data(const QDate& data)
 {
-    return data.toString(QStringLiteral("dd/MM/yyyy"));
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    // Written digit by digit: the locale's formatter costs a hundred times
+    // more, and the pending check formats a date for every dependant.
+    if (!data.isValid() || ano < 1 || ano > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto(10, Qt::Uninitialized);
+    QChar* c = texto.data();
+    const auto doisDigitos = [&c](int n) {
+        *c++ = QChar(u'0' + n / 10);
+        *c++ = QChar(u'0' + n % 10);
+    };
+    doisDigitos(dia);
+    *c++ = u'/';
+    doisDigitos(mes);
+    *c++ = u'/';
+    doisDigitos(ano / 100);
+    doisDigitos(ano % 100);
+    return texto;
 }
 
 QString Formatos::hora(const QTime& hora)
@@ -139,12 +159,12 @@ QString Formatos::dataHora(const QDateTime& momento)
 
 QDate Formatos::paraData(const QString& texto)
 {
-    const QStringList partes = texto.trimmed().split(kSeparadorData);
+    const QList<QStringView> partes = QStringView(texto).trimmed().split(kSeparadorData);
     if (partes.size() != 3)
         return {};
     int numeros[3];
     for (int i = 0; i < 3; ++i) {
-        const QString parte = partes[i].trimmed();
+        const QStringView parte = partes[i].trimmed();
         bool ok = !parte.isEmpty() && parte.size() <= 4;
         for (const QChar c : parte)
             ok = ok && c.isDigit() && c.unicode() < 128;

@@ -9,6 +9,8 @@
 #include "EntradasFuzz.h"
 
 #include "core/ArquivoIni.h"
+#include "store/LeitorItensSimplesXML.h"
+#include "store/LeitorItensXML.h"
 #include "core/TIni.h"
 #include "delivery/GeradorTXT.h"
 #include "delivery/ImportadorTXT.h"
@@ -198,6 +200,20 @@ inline void armazem(const std::uint8_t* dados, std::size_t tamanho)
         }
     } catch (const Excecao&) {
     }
+}
+
+// A ficha's bytes as the store reads its items: the quick reading of the
+// store's own form must give what QXmlStreamReader gives whenever it takes
+// the bytes; a difference aborts.
+inline void itens(const std::uint8_t* dados, std::size_t tamanho)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+    QList<ElementoTextoXML> simples;
+    if (!LeitorItensSimplesXML::ler(bytes, simples))
+        return;
+    QList<ElementoTextoXML> stream;
+    if (!LeitorItensXML::lerComStream(bytes, stream) || simples != stream)
+        std::abort();
 }
 
 } // namespace EntradasFuzz

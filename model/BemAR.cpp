@@ -42,7 +42,7 @@ void BemAR::validarPais(int pais)
 
 void BemAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) const
 {
-    const QString ficha = LadoAR::ficha(kFicha, lado);
+    const QString& ficha = LadoAR::fichaDe<kFicha>(lado);
     Pendencia::verificar(lista, numero, kCampoCodigo, ficha, [this] { validarCodigo(codigo_); });
     if (lado == LadoAR::kExterior) {
         Pendencia::verificar(lista, numero, kCampoPais, ficha, [this] {

@@ -4,7 +4,7 @@
 
 void DividaAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) const
 {
-    const QString ficha = LadoAR::ficha(kFicha, lado);
+    const QString& ficha = LadoAR::fichaDe<kFicha>(lado);
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, ficha, [this] {
         if (QStringView(discriminacao_).trimmed().isEmpty())
             throw EErroVaxo(QStringLiteral(

@@ -76,7 +76,7 @@ void IdentificacaoAR::validarNomeImovel(const QString& codigo, const QString& no
 
 void IdentificacaoAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) const
 {
-    const QString ficha = LadoAR::ficha(kFicha, lado);
+    const QString& ficha = LadoAR::fichaDe<kFicha>(lado);
 
     Pendencia::verificar(lista, numero, kCampoCodigo, ficha, [this] { validarCodigo(codigo_); });
 

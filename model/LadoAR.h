@@ -33,4 +33,14 @@ inline QString ficha(const QString& nome, int lado)
     return nome + QStringLiteral(" - ") + pais(lado);
 }
 
+// The same for a caption that lives as long as the program (a record's
+// kFicha), made once per side: the pending check names the ficha for each
+// of ten thousand rural items.
+template <const QString& nome>
+const QString& fichaDe(int lado)
+{
+    static const QString fichas[kQuantidade] = {ficha(nome, kBrasil), ficha(nome, kExterior)};
+    return fichas[indice(lado)];
+}
+
 } // namespace LadoAR

@@ -36,7 +36,7 @@ bool RebanhoAR::possuiDados() const
 
 void RebanhoAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) const
 {
-    Pendencia::verificar(lista, numero, kCampoEstoqueInicial, LadoAR::ficha(kFicha, lado), [this] {
+    Pendencia::verificar(lista, numero, kCampoEstoqueInicial, LadoAR::fichaDe<kFicha>(lado), [this] {
         if (getEstoqueFinal() < 0)
             throw EErroVaxo(kMensagemEstoque);
     });

@@ -5,7 +5,7 @@
 
 void ResultadoAR::verificarPendencias(ListaPendencias& lista, int lado) const
 {
-    const QString ficha = LadoAR::ficha(kFicha, lado);
+    const QString& ficha = LadoAR::fichaDe<kFicha>(lado);
     const auto valor = [&](double v, const QString& campo) {
         Pendencia::comoErro(lista, 0, campo, ficha,
                             [v] { Validador::validarValorPositivo(TClasseStr::TruncaDuasCasas(v)); });

@@ -347,9 +347,30 @@ void DocumentoFichasXML::carregarNoDocumento(qsizetype indice)
 
 QDomDocument& DocumentoFichasXML::documento()
 {
+    if (!fatias_.isEmpty() && carregarDeUmaVez())
+        return dom_;
     while (!fatias_.isEmpty())
         carregarNoDocumento(0);
     return dom_;
+}
+
+bool DocumentoFichasXML::carregarDeUmaVez()
+{
+    QDomNode no = dom_.documentElement().firstChild();
+    for (const Fatia& fatia : fatias_) {
+        if (no != fatia.substituto || !fatia.proprios.isEmpty() || !fatia.acrescimos.isEmpty() || !fatia.lido.isNull())
+            return false;
+        no = no.nextSibling();
+    }
+    // A file that does not parse whole is left to the fichas, each of which
+    // says where its damage is.
+    QDomDocument inteiro;
+    if (!no.isNull() || !inteiro.setContent(original_, true))
+        return false;
+    dom_ = inteiro;
+    fatias_.clear();
+    original_.clear();
+    return true;
 }
 
 QDomDocument& DocumentoFichasXML::documentoCom(const QString& ficha)
@@ -388,6 +409,20 @@ bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void
         return false;
     for (const ElementoTextoXML& item : itens)
         ler(item);
+    return true;
+}
+
+bool DocumentoFichasXML::lerFicha(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+{
+    Fatia* fatia = fatiaEmTexto(ficha);
+    if (!fatia)
+        return false;
+    consolidar(*fatia);
+    // Inside one more element the ficha is an item of it.
+    QList<ElementoTextoXML> lidos;
+    if (!LeitorItensXML::ler(envolto({"<Ficha>", bytesDe(*fatia), "</Ficha>"}), lidos) || lidos.size() != 1)
+        return false;
+    ler(lidos.first());
     return true;
 }
 

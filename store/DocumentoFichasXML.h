@@ -60,6 +60,10 @@ public:
     // them. False, with nothing handed, for a ficha that is missing, loaded,
     // read already, or whose bytes do not read: ler() serves it then.
     bool lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler);
+    // Hands the waiting ficha itself, read straight from its bytes with its
+    // attributes and the elements inside it, to ler; false, with nothing
+    // handed, as lerItens.
+    bool lerFicha(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler);
     // Hands the waiting ficha's first child element of that name, read
     // straight from its bytes with the elements inside it, to ler; an empty
     // one of that name when the ficha has none. The whole ficha is read once
@@ -146,6 +150,10 @@ private:
     // not load.
     const QDomElement& lerFatia(Fatia& fatia);
     void carregarNoDocumento(qsizetype indice);
+    // Every ficha waiting as the file's bytes, untouched, is loaded by one
+    // parse of the whole file, which costs less than parsing each apart and
+    // copying it in; false, with nothing changed, otherwise.
+    bool carregarDeUmaVez();
     // The ficha of that name while it waits as bytes not yet parsed; none otherwise.
     Fatia* fatiaEmTexto(const QString& ficha);
     // Reads the ficha whole once, keeping its children until they are asked

@@ -25,3 +25,14 @@ QString ElementoTextoXML::attribute(const QString& nome) const
     const QString* valor = procurar(nome);
     return valor ? *valor : QString();
 }
+
+bool ElementoTextoXML::igual(const ElementoTextoXML& outro) const
+{
+    if (nome_ != outro.nome_ || atributos_ != outro.atributos_ || filhos_.size() != outro.filhos_.size())
+        return false;
+    for (qsizetype i = 0; i < filhos_.size(); ++i) {
+        if (!filhos_.at(i).igual(outro.filhos_.at(i)))
+            return false;
+    }
+    return true;
+}

@@ -27,8 +27,12 @@ public:
     const QList<std::pair<QString, QString>>& atributos() const { return atributos_; }
     const QList<ElementoTextoXML>& filhos() const { return filhos_; }
 
+    // The same name, attributes in the same order and children alike.
+    friend bool operator==(const ElementoTextoXML& a, const ElementoTextoXML& b) { return a.igual(b); }
+
 private:
     const QString* procurar(const QString& nome) const;
+    bool igual(const ElementoTextoXML& outro) const;
 
     QString nome_;
     QList<std::pair<QString, QString>> atributos_;

@@ -11,9 +11,27 @@ const QString kIsentos = QStringLiteral("IsentosDependente");
 const QString kExclusivos = QStringLiteral("ExclusivosDependente");
 const QString kLinha = QStringLiteral("RendDependente");
 
+// The first child of that name; a missing one is a null element, or an
+// empty one read from the text, which has no lines.
+QDomElement filho(const QDomElement& e, const QString& nome)
+{
+    return DocumentoXML::filho(e, nome);
+}
+
+const ElementoTextoXML& filho(const ElementoTextoXML& e, const QString& nome)
+{
+    static const ElementoTextoXML vazio{QString()};
+    for (const ElementoTextoXML& f : e.filhos()) {
+        if (f.nome() == nome)
+            return f;
+    }
+    return vazio;
+}
+
 } // namespace
 
-std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::ler(const QDomElement& e, const IdDeclaracao& id)
+template <typename Elemento>
+std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::lerDe(const Elemento& e, const IdDeclaracao& id)
 {
     auto ficha = criar(id);
     ficha->setRendTribPFImpPago(AtributosXML::valor(e, QStringLiteral("RendTribPFImpPago")));
@@ -22,11 +40,19 @@ std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::ler(const QDomElement& 
     ficha->setRendTribExclPFImpPago(AtributosXML::valor(e, QStringLiteral("RendTribExclPFImpPago")));
     ficha->setRendTribExcl13Titular(AtributosXML::valor(e, QStringLiteral("RendTribExcl13Titular")));
     ficha->setRendTribExcl13Dependentes(AtributosXML::valor(e, QStringLiteral("RendTribExcl13Dependentes")));
-    // A missing child is a null element, which has no lines.
-    ficha->getIsentosDependentes() = FabricaRendimentoDependente::lerLista(DocumentoXML::filho(e, kIsentos), kLinha);
-    ficha->getExclusivosDependentes() =
-        FabricaRendimentoDependente::lerLista(DocumentoXML::filho(e, kExclusivos), kLinha);
+    ficha->getIsentosDependentes() = FabricaRendimentoDependente::lerLista(filho(e, kIsentos), kLinha);
+    ficha->getExclusivosDependentes() = FabricaRendimentoDependente::lerLista(filho(e, kExclusivos), kLinha);
     return ficha;
+}
+
+std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::ler(const QDomElement& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
+}
+
+std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::ler(const ElementoTextoXML& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
 }
 
 QDomElement FabricaRendImpostoPago::escrever(const RendImpostoPago& ficha, QDomDocument& documento,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElementoTextoXML.h"
+
 #include "model/IdDeclaracao.h"
 #include "model/RendImpostoPago.h"
 
@@ -13,6 +15,11 @@
 class FabricaRendImpostoPago {
 public:
     static std::unique_ptr<RendImpostoPago> ler(const QDomElement& e, const IdDeclaracao& id);
+    static std::unique_ptr<RendImpostoPago> ler(const ElementoTextoXML& e, const IdDeclaracao& id);
     static QDomElement escrever(const RendImpostoPago& ficha, QDomDocument& documento, const QString& ns);
     static std::unique_ptr<RendImpostoPago> criar(const IdDeclaracao& id);
+
+private:
+    template <typename Elemento>
+    static std::unique_ptr<RendImpostoPago> lerDe(const Elemento& e, const IdDeclaracao& id);
 };

@@ -10,8 +10,8 @@ const QString kLucroDependente = QStringLiteral("LucroIsentoDependente");
 
 } // namespace
 
-std::unique_ptr<RendIsentosNaoTributaveis> FabricaRendIsentosNaoTributaveis::ler(const QDomElement& e,
-                                                                                 const IdDeclaracao& id)
+template <typename Elemento>
+std::unique_ptr<RendIsentosNaoTributaveis> FabricaRendIsentosNaoTributaveis::lerDe(const Elemento& e, const IdDeclaracao& id)
 {
     auto ficha = criar(id);
     ficha->setIsentoDescricao(AtributosXML::texto(e, QStringLiteral("IsentoDescricao")));
@@ -29,6 +29,16 @@ std::unique_ptr<RendIsentosNaoTributaveis> FabricaRendIsentosNaoTributaveis::ler
     ficha->setAvisoOutros(AtributosXML::valor(e, QStringLiteral("AvisoOutros")));
     ficha->getLucrosDependentes() = FabricaRendimentoDependente::lerLista(e, kLucroDependente);
     return ficha;
+}
+
+std::unique_ptr<RendIsentosNaoTributaveis> FabricaRendIsentosNaoTributaveis::ler(const QDomElement& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
+}
+
+std::unique_ptr<RendIsentosNaoTributaveis> FabricaRendIsentosNaoTributaveis::ler(const ElementoTextoXML& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
 }
 
 QDomElement FabricaRendIsentosNaoTributaveis::escrever(const RendIsentosNaoTributaveis& ficha,

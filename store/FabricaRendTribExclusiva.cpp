@@ -10,7 +10,8 @@ const QString kExclusivoDependente = QStringLiteral("ExclusivosDependente");
 
 } // namespace
 
-std::unique_ptr<RendTribExclusiva> FabricaRendTribExclusiva::ler(const QDomElement& e, const IdDeclaracao& id)
+template <typename Elemento>
+std::unique_ptr<RendTribExclusiva> FabricaRendTribExclusiva::lerDe(const Elemento& e, const IdDeclaracao& id)
 {
     auto ficha = criar(id);
     ficha->setRendAplicacoesFinanceiras(AtributosXML::valor(e, QStringLiteral("RendAplicacoesFinanceiras")));
@@ -18,6 +19,16 @@ std::unique_ptr<RendTribExclusiva> FabricaRendTribExclusiva::ler(const QDomEleme
     ficha->setDescricaoOutros(AtributosXML::texto(e, QStringLiteral("DescricaoOutros")));
     ficha->getRendimentosDependentes() = FabricaRendimentoDependente::lerLista(e, kExclusivoDependente);
     return ficha;
+}
+
+std::unique_ptr<RendTribExclusiva> FabricaRendTribExclusiva::ler(const QDomElement& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
+}
+
+std::unique_ptr<RendTribExclusiva> FabricaRendTribExclusiva::ler(const ElementoTextoXML& e, const IdDeclaracao& id)
+{
+    return lerDe(e, id);
 }
 
 QDomElement FabricaRendTribExclusiva::escrever(const RendTribExclusiva& ficha, QDomDocument& documento,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElementoTextoXML.h"
+
 #include "model/IdDeclaracao.h"
 #include "model/RendTribExclusiva.h"
 
@@ -12,6 +14,11 @@
 class FabricaRendTribExclusiva {
 public:
     static std::unique_ptr<RendTribExclusiva> ler(const QDomElement& e, const IdDeclaracao& id);
+    static std::unique_ptr<RendTribExclusiva> ler(const ElementoTextoXML& e, const IdDeclaracao& id);
     static QDomElement escrever(const RendTribExclusiva& ficha, QDomDocument& documento, const QString& ns);
     static std::unique_ptr<RendTribExclusiva> criar(const IdDeclaracao& id);
+
+private:
+    template <typename Elemento>
+    static std::unique_ptr<RendTribExclusiva> lerDe(const Elemento& e, const IdDeclaracao& id);
 };

@@ -2,10 +2,21 @@
 
 #include "AtributosXML.h"
 
-RendimentoDependente FabricaRendimentoDependente::ler(const QDomElement& e)
+template <typename Elemento>
+RendimentoDependente FabricaRendimentoDependente::lerDe(const Elemento& e)
 {
     return RendimentoDependente(AtributosXML::texto(e, QStringLiteral("CPF")),
                                 AtributosXML::valor(e, QStringLiteral("Rendimento")));
+}
+
+RendimentoDependente FabricaRendimentoDependente::ler(const QDomElement& e)
+{
+    return lerDe(e);
+}
+
+RendimentoDependente FabricaRendimentoDependente::ler(const ElementoTextoXML& e)
+{
+    return lerDe(e);
 }
 
 QDomElement FabricaRendimentoDependente::escrever(const RendimentoDependente& linha, const QString& nome,
@@ -23,6 +34,16 @@ RendimentosDependentes FabricaRendimentoDependente::lerLista(const QDomElement& 
     for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
         if (local == nome)
+            linhas.push_back(ler(e));
+    }
+    return linhas;
+}
+
+RendimentosDependentes FabricaRendimentoDependente::lerLista(const ElementoTextoXML& pai, const QString& nome)
+{
+    RendimentosDependentes linhas;
+    for (const ElementoTextoXML& e : pai.filhos()) {
+        if (e.nome() == nome)
             linhas.push_back(ler(e));
     }
     return linhas;

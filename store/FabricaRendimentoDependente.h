@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElementoTextoXML.h"
+
 #include "model/RendimentoDependente.h"
 
 #include <QDomDocument>
@@ -10,11 +12,17 @@
 class FabricaRendimentoDependente {
 public:
     static RendimentoDependente ler(const QDomElement& e);
+    static RendimentoDependente ler(const ElementoTextoXML& e);
     static QDomElement escrever(const RendimentoDependente& linha, const QString& nome, QDomDocument& documento,
                                 const QString& ns);
 
     // The children of pai named nome, in document order; other children are ignored.
     static RendimentosDependentes lerLista(const QDomElement& pai, const QString& nome);
+    static RendimentosDependentes lerLista(const ElementoTextoXML& pai, const QString& nome);
     static void escreverLista(const RendimentosDependentes& linhas, const QString& nome, QDomElement& pai,
                               QDomDocument& documento, const QString& ns);
+
+private:
+    template <typename Elemento>
+    static RendimentoDependente lerDe(const Elemento& e);
 };

@@ -69,6 +69,16 @@ public:
         (void)ler;
         return false;
     }
+    // Hands the declaration's ficha of that name itself, with its attributes
+    // and the elements inside it, to ler, read straight from the file's text
+    // without a tree; false, with nothing handed, as lerItensFichaDeclaracao
+    // (a missing ficha too, which lerFichaDeclaracao creates).
+    virtual bool lerFichaTextoDeclaracao(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+    {
+        (void)ficha;
+        (void)ler;
+        return false;
+    }
     // The local names of the child elements of the declaration's ficha, in
     // order, from the file's text without a tree; false as
     // lerItensFichaDeclaracao.

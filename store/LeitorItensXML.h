@@ -16,4 +16,7 @@ public:
     // does inside the file. False, with the items left empty, when the bytes
     // do not read: the tree reads them then, and says where the damage is.
     static bool ler(const QByteArray& documento, QList<ElementoTextoXML>& itens);
+    // The same with QXmlStreamReader alone: what ler does with bytes that
+    // LeitorItensSimplesXML declines, and what it gives for any other.
+    static bool lerComStream(const QByteArray& documento, QList<ElementoTextoXML>& itens);
 };

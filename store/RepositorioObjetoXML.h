@@ -16,6 +16,7 @@
 // rewrites the ficha element on save. A concrete repository gives the
 // definition and the factory, a class of static operations:
 //   std::unique_ptr<Objeto> ler(const QDomElement&, const IdDeclaracao&);  // lenient
+//   std::unique_ptr<Objeto> ler(const ElementoTextoXML&, const IdDeclaracao&);  // optional, the same from the text
 //   QDomElement escrever(const Objeto&, QDomDocument&, const QString& ns);
 //   std::unique_ptr<Objeto> criar(const IdDeclaracao&);  // what a failed read leaves
 template <typename Objeto, typename Fabrica>
@@ -34,8 +35,15 @@ public:
             if (!repositorio_.isDeclaracaoAtual(id))
                 repositorio_.abrirDeclaracao(id);
             objeto_.reset();
-            repositorio_.lerFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos,
-                                            [this, &id](const QDomElement& ficha) { objeto_ = Fabrica::ler(ficha, id); });
+            // A factory that reads the ficha from its text spares the tree.
+            bool lido = false;
+            if constexpr (requires(const ElementoTextoXML& e) { Fabrica::ler(e, id); })
+                lido = repositorio_.lerFichaTextoDeclaracao(definicao_.elementoFicha, [this, &id](const ElementoTextoXML& f) {
+                    objeto_ = Fabrica::ler(f, id);
+                });
+            if (!lido)
+                repositorio_.lerFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos,
+                                                [this, &id](const QDomElement& ficha) { objeto_ = Fabrica::ler(ficha, id); });
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
         } catch (const ERepositorioXMLError&) {
             falharCache(id);

@@ -35,7 +35,7 @@ int marcaCanonica(int codigo)
 }
 
 struct ArquivoDoc {
-    QDomDocument* documento; // none for the declaration document, which keeps its fichas apart
+    DocumentoFichasXML* documento;
     QString caminho;
     QString nome; // as the corrupted-file messages name it
 };
@@ -362,13 +362,15 @@ void RepositorioVAXOXML::salvarArquivoDeclaracao()
 void RepositorioVAXOXML::salvarArquivoGanhosCapital()
 {
     if (aberta_ && !caminhoGC_.isEmpty() && !gc_.isNull())
-        gravar(gc_, caminhoGC_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Ganhos de Capital!"));
+        gravarBytes(caminhoGC_, gc_.bytes(),
+                    QStringLiteral("Repositório XML - Erro salvando o arquivo de Ganhos de Capital!"));
 }
 
 void RepositorioVAXOXML::salvarArquivoVariacaoCambial()
 {
     if (aberta_ && !caminhoVC_.isEmpty() && !vc_.isNull())
-        gravar(vc_, caminhoVC_, QStringLiteral("Repositório XML - Erro salvando o arquivo de Variação Cambial!"));
+        gravarBytes(caminhoVC_, vc_.bytes(),
+                    QStringLiteral("Repositório XML - Erro salvando o arquivo de Variação Cambial!"));
 }
 
 void RepositorioVAXOXML::salvarAbertos()
@@ -396,7 +398,7 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
     const QList<ArquivoDoc> arquivos = {
         {&gc_, caminhoGC(identificador), QStringLiteral("arquivo de Ganhos de Capital")},
         {&vc_, caminhoVC(identificador), QStringLiteral("arquivo de Variação Cambial")},
-        {nullptr, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
+        {&dec_, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
     };
     for (const ArquivoDoc& arquivo : arquivos) {
         if (arquivo.caminho.isEmpty() || !existeArquivo(arquivo.caminho))
@@ -410,16 +412,12 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
     aberta_.reset();
     try {
         for (const ArquivoDoc& arquivo : arquivos) {
-            const QByteArray bytes = lerArquivoDoRepositorio(arquivo.caminho, arquivo.nome);
-            if (arquivo.documento)
-                DocumentoXML::carregar(*arquivo.documento, bytes, arquivo.nome);
-            else
-                dec_.carregar(bytes, arquivo.nome);
+            arquivo.documento->carregar(lerArquivoDoRepositorio(arquivo.caminho, arquivo.nome), arquivo.nome);
         }
     } catch (const ERepositorioXMLError&) {
         dec_.limpar();
-        gc_.clear();
-        vc_.clear();
+        gc_.limpar();
+        vc_.limpar();
         esquecer();
         throw;
     }
@@ -500,10 +498,12 @@ void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
     substituirNoRegistro(id);
     salvarRegistro();
 
-    gc_.setContent(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace), true);
+    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace).toUtf8(),
+                 QStringLiteral("arquivo de Ganhos de Capital"));
     caminhoGC_ = caminhoGC(identificador);
     salvarArquivoGanhosCapital();
-    vc_.setContent(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace), true);
+    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace).toUtf8(),
+                 QStringLiteral("arquivo de Variação Cambial"));
     caminhoVC_ = caminhoVC(identificador);
     salvarArquivoVariacaoCambial();
 }

@@ -47,6 +47,10 @@ public:
     {
         return dec_.lerItens(ficha, ler);
     }
+    bool lerFichaTextoDeclaracao(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler) override
+    {
+        return dec_.lerFicha(ficha, ler);
+    }
     bool lerFilhoFichaDeclaracao(const QString& ficha, const QString& filho,
                                  const std::function<void(const ElementoTextoXML&)>& ler) override
     {
@@ -73,8 +77,10 @@ public:
     {
         dec_.ler(ficha, anterior, ler);
     }
-    QDomDocument& getDocGanhosCapital() override { return gc_; }
-    QDomDocument& getDocVariacaoCambial() override { return vc_; }
+    // Their fichas are parsed the first time the document is asked for, not
+    // when the declaration opens.
+    QDomDocument& getDocGanhosCapital() override { return gc_.documento(); }
+    QDomDocument& getDocVariacaoCambial() override { return vc_.documento(); }
     const QString& getNamespace() const override { return kNamespace; }
     const IdDeclaracao* getIdDeclaracaoAtual() const override { return aberta_.get(); }
     QString getDonoCache(int codigo) const override;
@@ -138,8 +144,8 @@ private:
     QString dir_;
     QDomDocument registro_;
     DocumentoFichasXML dec_{kNamespace};
-    QDomDocument gc_;
-    QDomDocument vc_;
+    DocumentoFichasXML gc_{kNamespace};
+    DocumentoFichasXML vc_{kNamespace};
     QString caminhoDec_;
     QString caminhoGC_;
     QString caminhoVC_;

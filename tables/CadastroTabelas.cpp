@@ -120,12 +120,35 @@ std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarBancos()
 
 void CadastroTabelas::validarElemento(const ElementoTabela& elemento, IIteratorTabela& iterator) const
 {
+    // A cursor at the first row, as every request hands one out, is answered
+    // by the table's index; one moved on searches from where it stands.
+    if (iterator.getPosicao() == 0) {
+        const int posicao = primeiraPosicao(iterator.getLista(), elemento.getCodigo());
+        if (posicao < 0)
+            throw ElementoTabelaInvalidoException();
+        iterator.setPosicao(posicao + 1);
+        return;
+    }
     while (iterator.temProximo()) {
         const ElementoTabela* linha = iterator.proximo();
         if (linha && linha->getCodigo() == elemento.getCodigo())
             return;
     }
     throw ElementoTabelaInvalidoException();
+}
+
+int CadastroTabelas::primeiraPosicao(const std::shared_ptr<const ListaElementosTabela>& lista,
+                                     const QString& codigo) const
+{
+    if (!lista)
+        return -1;
+    const std::lock_guard<std::mutex> trava(mutexIndices_);
+    auto achado = indices_.find(lista.get());
+    if (achado == indices_.end())
+        achado = indices_.emplace(lista.get(), IndiceCodigosTabela(lista)).first;
+    else if (!achado->second.de(lista))
+        achado->second = IndiceCodigosTabela(lista);
+    return achado->second.primeira(codigo);
 }
 
 void CadastroTabelas::validarOcupacaoPrincipal(const ElementoTabela& elemento) const

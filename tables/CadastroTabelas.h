@@ -1,8 +1,11 @@
 #pragma once
 
 #include "IRepositorioTabelas.h"
+#include "IndiceCodigosTabela.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 // The one register through which the program reaches the reference tables
 // and asks whether a code is in a table. The application creates it once with
@@ -46,6 +49,10 @@ public:
 private:
     explicit CadastroTabelas(std::shared_ptr<IRepositorioTabelas> repositorio);
     void inicializar(std::shared_ptr<IRepositorioTabelas> repositorio);
+    // The index of the list's codes, made the first time it is asked for.
+    int primeiraPosicao(const std::shared_ptr<const ListaElementosTabela>& lista, const QString& codigo) const;
 
     std::shared_ptr<IRepositorioTabelas> repositorio_;
+    mutable std::mutex mutexIndices_;
+    mutable std::map<const ListaElementosTabela*, IndiceCodigosTabela> indices_;
 };

@@ -12,6 +12,7 @@ public:
     ElementoTabela* proximo() override;
     bool temProximo() const override;
     void setPosicao(int posicao) override;
+    int getPosicao() const override { return posicao_; }
     int getQuantidade() const override;
     std::shared_ptr<const ListaElementosTabela> getLista() const override;
 

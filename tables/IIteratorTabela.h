@@ -21,6 +21,7 @@ public:
     virtual ElementoTabela* proximo() = 0;
     virtual bool temProximo() const = 0;
     virtual void setPosicao(int posicao) = 0;
+    virtual int getPosicao() const = 0;
     virtual int getQuantidade() const = 0;
     virtual std::shared_ptr<const ListaElementosTabela> getLista() const = 0;
 };

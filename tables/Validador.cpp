@@ -16,7 +16,7 @@ namespace {
 constexpr int kAnoBase = 2002;
 constexpr int kAnoMinimo = 2003 - 130;
 
-bool soDigitos(const QString& texto)
+bool soDigitos(QStringView texto)
 {
     for (const QChar c : texto) {
         if (c < u'0' || c > u'9')
@@ -25,12 +25,12 @@ bool soDigitos(const QString& texto)
     return true;
 }
 
-QStringList partesNome(const QString& nome)
+QList<QStringView> partesNome(QStringView nome)
 {
     return nome.split(u' ', Qt::SkipEmptyParts);
 }
 
-bool tresIguaisSeguidos(const QString& parte)
+bool tresIguaisSeguidos(QStringView parte)
 {
     for (qsizetype i = 2; i < parte.size(); ++i) {
         if (parte[i] == parte[i - 1] && parte[i] == parte[i - 2])
@@ -46,15 +46,22 @@ bool ehInteiro(const QString& texto)
     return ok;
 }
 
-} // namespace
+// The value of a digit; ASCII digits, which every number here is made of,
+// without asking the Unicode tables.
+int valorDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : c.digitValue();
+}
 
-int Validador::calcularDigito(const QString& digitos, const QString& pesos, int regra)
+// The check digit worked out on views, so that checking the numbers of ten
+// thousand payments makes no copies of them.
+int digitoDe(QStringView digitos, QStringView pesos, int regra)
 {
     const qsizetype n = digitos.size();
     int soma = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const int peso = pesos.isEmpty() ? static_cast<int>(n + 1 - i) : pesos.at(i).digitValue();
-        soma += digitos.at(i).digitValue() * peso;
+        const int peso = pesos.isEmpty() ? static_cast<int>(n + 1 - i) : valorDigito(pesos.at(i));
+        soma += valorDigito(digitos.at(i)) * peso;
     }
     int resto = 11 - soma % 11;
     if (regra == 2 && (resto == 10 || resto == 11))
@@ -66,15 +73,27 @@ int Validador::calcularDigito(const QString& digitos, const QString& pesos, int 
     return resto;
 }
 
-bool Validador::conferirDigito(const QString& numero, const QString& pesos, int regra)
+bool digitoConfere(QStringView numero, QStringView pesos, int regra)
 {
-    if (numero.isEmpty() || !soDigitos(numero.right(1)))
+    if (numero.isEmpty() || !soDigitos(numero.last(1)))
         return false;
-    const QString corpo = numero.chopped(1);
+    const QStringView corpo = numero.chopped(1);
     // The weights must cover every digit; a short weight text is no match.
     if (!pesos.isEmpty() && pesos.size() < corpo.size())
         return false;
-    return calcularDigito(corpo, pesos, regra) == numero.back().digitValue();
+    return digitoDe(corpo, pesos, regra) == valorDigito(numero.back());
+}
+
+} // namespace
+
+int Validador::calcularDigito(const QString& digitos, const QString& pesos, int regra)
+{
+    return digitoDe(digitos, pesos, regra);
+}
+
+bool Validador::conferirDigito(const QString& numero, const QString& pesos, int regra)
+{
+    return digitoConfere(numero, pesos, regra);
 }
 
 void Validador::validarCPF(const QString& texto)
@@ -83,9 +102,13 @@ void Validador::validarCPF(const QString& texto)
     if (cpf.isEmpty())
         throw ECpfInvalido(QStringLiteral("Número de inscrição no CPF em branco"));
 
-    static const QString reservados = QStringLiteral("00000000000 00000000191 99999999999");
-    const bool valido = cpf.size() == 11 && soDigitos(cpf) && !reservados.contains(cpf)
-        && conferirDigito(cpf.left(10), QString(), 2) && conferirDigito(cpf, QString(), 2);
+    // Eleven digits can match only one of these whole.
+    const auto reservado = [&cpf] {
+        return cpf == QLatin1StringView("00000000000") || cpf == QLatin1StringView("00000000191")
+            || cpf == QLatin1StringView("99999999999");
+    };
+    const bool valido = cpf.size() == 11 && soDigitos(cpf) && !reservado()
+        && digitoConfere(QStringView(cpf).first(10), {}, 2) && digitoConfere(cpf, {}, 2);
     if (!valido)
         throw ECpfInvalido(QStringLiteral("Número de inscrição no CPF inválido"));
 }
@@ -93,8 +116,8 @@ void Validador::validarCPF(const QString& texto)
 void Validador::validarCNPJ(const QString& cnpj)
 {
     const bool valido = cnpj.size() == 14 && soDigitos(cnpj)
-        && conferirDigito(cnpj.left(13), QStringLiteral("543298765432"), 2)
-        && conferirDigito(cnpj, QStringLiteral("6543298765432"), 2);
+        && digitoConfere(QStringView(cnpj).first(13), u"543298765432", 2)
+        && digitoConfere(cnpj, u"6543298765432", 2);
     if (!valido)
         throw ECNPJInvalido(QStringLiteral("Número de inscrição no CNPJ inválido"));
 }
@@ -151,14 +174,14 @@ void Validador::validarNome(const QString& texto)
     if (nome.size() > 60)
         throw ENomeInvalido(QStringLiteral("Nome tem mais que 60 caracteres"));
 
-    const QStringList partes = partesNome(nome);
+    const QList<QStringView> partes = partesNome(nome);
     if (partes.size() < 2)
         throw ENomeInvalido(QStringLiteral("Nome tem menos de 2 partes"));
     if (partes.size() > 15)
         throw ENomeInvalido(QStringLiteral("Nome tem mais de 15 partes"));
 
     for (qsizetype i = 0; i < partes.size(); ++i) {
-        const QString& parte = partes[i];
+        const QStringView parte = partes[i];
         if (i == 0 && parte.size() == 1)
             throw ENomeInvalido(QStringLiteral("Primeira parte do nome tem somente um caracter"));
         if (parte.size() > 20)
@@ -166,7 +189,7 @@ void Validador::validarNome(const QString& texto)
         const bool romanoFinal = i == partes.size() - 1 && parte == u"III";
         if (tresIguaisSeguidos(parte) && !romanoFinal)
             throw ENomeInvalido(QStringLiteral("Nome com 3 caracteres iguais consecutivos"));
-        if (i == 0 && Formatador::normalizaTexto(parte) == u"ESPOLIO")
+        if (i == 0 && Formatador::normalizaTexto(parte.toString()) == u"ESPOLIO")
             throw ENomeEspolioInvalido(QStringLiteral(
                 "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO"));
     }
@@ -179,8 +202,8 @@ int Validador::contarPartesNome(const QString& nome)
 
 QString Validador::obterParteNome(const QString& nome, int n)
 {
-    const QStringList partes = partesNome(nome);
-    return n >= 1 && n <= partes.size() ? partes[n - 1] : QString();
+    const QList<QStringView> partes = partesNome(nome);
+    return n >= 1 && n <= partes.size() ? partes[n - 1].toString() : QString();
 }
 
 void Validador::validarDDD(const QString& ddd)

@@ -33,6 +33,8 @@ private slots:
     void every_code_page_byte_normalises_as_its_character();
     void every_character_normalises_the_same_into_bytes();
     void dates_parse_day_month_year();
+    void dates_are_written_as_the_locale_formatter_writes_them_data();
+    void dates_are_written_as_the_locale_formatter_writes_them();
 };
 
 void TestFormatador::identification_numbers_are_shown_masked_data()
@@ -260,6 +262,25 @@ void TestFormatador::dates_parse_day_month_year()
     QCOMPARE(Formatos::data(QDate(2002, 3, 5)), QStringLiteral("05/03/2002"));
     QCOMPARE(Formatos::dataHora(QDateTime(QDate(2002, 3, 5), QTime(0, 0))), QStringLiteral("05/03/2002"));
     QCOMPARE(Formatos::dataHora(QDateTime(QDate(2002, 3, 5), QTime(9, 7, 3))), QStringLiteral("05/03/2002 09:07:03"));
+}
+
+void TestFormatador::dates_are_written_as_the_locale_formatter_writes_them_data()
+{
+    QTest::addColumn<QDate>("data");
+    QTest::newRow("the base year") << QDate(2002, 12, 31);
+    QTest::newRow("a leap day") << QDate(2000, 2, 29);
+    QTest::newRow("the first year") << QDate(1, 1, 1);
+    QTest::newRow("a year of three digits") << QDate(999, 7, 9);
+    QTest::newRow("the last year of four digits") << QDate(9999, 12, 31);
+    QTest::newRow("a year of five digits") << QDate(10000, 1, 1);
+    QTest::newRow("a year before Christ") << QDate(-44, 3, 15);
+    QTest::newRow("no date") << QDate();
+}
+
+void TestFormatador::dates_are_written_as_the_locale_formatter_writes_them()
+{
+    QFETCH(QDate, data);
+    QCOMPARE(Formatos::data(data), data.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 QObject* novoTestFormatador() { return new TestFormatador; }

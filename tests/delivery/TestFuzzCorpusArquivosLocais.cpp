@@ -17,6 +17,7 @@ private slots:
             {"tabela", EntradasFuzz::tabela},
             {"ini", EntradasFuzz::ini},
             {"armazem", EntradasFuzz::armazem},
+            {"itens", EntradasFuzz::itens},
         });
     }
 

@@ -1,6 +1,7 @@
 #include "RegistroTestes.h"
 
 #include "store/DocumentoXML.h"
+#include "store/EscritorXML.h"
 #include "store/RepositorioBemXML.h"
 #include "store/RepositorioDividaXML.h"
 #include "store/RepositorioVAXOXML.h"
@@ -34,6 +35,7 @@ private slots:
     void opening_another_declaration_writes_the_previous_first();
     void a_damaged_document_is_reported_with_line_and_column_and_never_replaced();
     void damage_inside_one_ficha_is_kept_and_leaves_the_others_usable();
+    void damage_inside_the_capital_gains_is_reported_when_they_are_read_and_kept();
     void existence_needs_all_three_documents();
     void deleting_removes_files_folder_and_entry();
     void a_declaration_is_adopted_from_another_store_only_whole_data();
@@ -391,6 +393,39 @@ void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_othe
     QByteArray esperado = danificado;
     esperado.replace("<Dividas/>", "<Dividas><Divida Codigo=\"16\" Discriminacao=\"Empréstimo\" ValorAnoAnterior=\"0\" ValorAnoAtual=\"0\"/></Dividas>");
     QCOMPARE(ler(dec), esperado);
+}
+
+void TestRepositorioVAXOXML::damage_inside_the_capital_gains_is_reported_when_they_are_read_and_kept()
+{
+    const IdDeclaracao id = identidade(QStringLiteral("11144477735"));
+    QString ns;
+    {
+        RepositorioVAXOXML repositorio(pasta());
+        repositorio.recuperarDeclaracao(id);
+        ns = repositorio.getNamespace();
+    }
+    const QString gc = pasta() + QStringLiteral("11144477735/GC11144477735.xml");
+    const QByteArray danificado = QByteArray(EscritorXML::kDeclaracao.data()) + "\n<GanhosCapital xmlns=\""
+        + ns.toUtf8() + "\"><Transportes/><BensImoveis><Bem Nome=\"Casa &nada;\"/></BensImoveis></GanhosCapital>\n";
+    escrever(gc, danificado);
+    QDomDocument inteiro;
+    int linha = 0;
+    int coluna = 0;
+    QVERIFY(!inteiro.setContent(danificado, true, nullptr, &linha, &coluna));
+
+    // The declaration opens; the capital gains are parsed when they are read.
+    RepositorioVAXOXML repositorio(pasta());
+    repositorio.recuperarDeclaracao(id);
+    try {
+        repositorio.getDocGanhosCapital();
+        QFAIL("loaded");
+    } catch (const ERepositorioXMLError& e) {
+        QCOMPARE(e.mensagem(),
+                 DocumentoXML::mensagemCorrompido(QStringLiteral("arquivo de Ganhos de Capital"), linha, coluna));
+    }
+    repositorio.salvarDeclaracao(id);
+    repositorio.fecharDeclaracao();
+    QCOMPARE(ler(gc), danificado);
 }
 
 void TestRepositorioVAXOXML::existence_needs_all_three_documents()

@@ -230,15 +230,22 @@ void TestCadastroTabelas::validarElemento_searches_from_the_cursor_position()
 {
     const auto cadastro = CadastroTabelas::criar(std::make_shared<RepositorioTabelasFalso>());
     auto lista = std::make_shared<ListaElementosTabela>();
-    for (const char* c : {"AC", "SP", "RJ"})
+    for (const char* c : {"AC", "SP", "RJ", "SP"})
         lista->push_back(std::make_unique<ElementoTabela>(QString::fromLatin1(c)));
     ColecaoElementosTabela tabela(lista);
 
+    // From the first row the cursor is left past the first row found.
     cadastro->validarElemento(ElementoTabela(QStringLiteral("SP")), tabela);
     QCOMPARE(tabela.proximo()->getCodigo(), QStringLiteral("RJ"));
+    cadastro->validarElemento(ElementoTabela(QStringLiteral("SP")), tabela);
+    QVERIFY(!tabela.temProximo());
     tabela.setPosicao(1);
     QCOMPARE(falhaValidacao([&] { cadastro->validarElemento(ElementoTabela(QStringLiteral("AC")), tabela); }),
              kNaoEncontrado);
+    // A new cursor over the same list finds every code again.
+    ColecaoElementosTabela outra(lista);
+    cadastro->validarElemento(ElementoTabela(QStringLiteral("RJ")), outra);
+    QCOMPARE(outra.getPosicao(), 3);
 }
 
 void TestCadastroTabelas::validarOcupacaoPrincipal_matches_occupations_only_data()

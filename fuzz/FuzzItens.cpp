@@ -1,0 +1,7 @@
+#include "EntradasFuzzArquivosLocais.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
+{
+    EntradasFuzz::itens(dados, tamanho);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "IIteratorTabela.h"
+
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+// Where each code first appears in a table, so that asking whether a code is
+// in the table of countries for ten thousand rural goods does not walk the
+// table ten thousand times. Made from the list as it is; a table's rows never
+// change once it is read.
+class IndiceCodigosTabela {
+public:
+    explicit IndiceCodigosTabela(const std::shared_ptr<const ListaElementosTabela>& lista);
+
+    // The index was made from this list, which is still alive.
+    bool de(const std::shared_ptr<const ListaElementosTabela>& lista) const;
+    // The position of the first row with exactly that code; -1 when none has it.
+    int primeira(const QString& codigo) const;
+
+private:
+    // Codes are a few characters long; Qt's seeded hash of a text costs
+    // more than the search it spares.
+    struct HashCodigo {
+        std::size_t operator()(const QString& codigo) const noexcept;
+    };
+
+    std::weak_ptr<const ListaElementosTabela> lista_;
+    qsizetype tamanho_ = 0;
+    std::unordered_map<QString, int, HashCodigo> primeiras_;
+};
