@@ -23,14 +23,3 @@ int IndiceCodigosTabela::primeira(const QString& codigo) const
     const auto achado = primeiras_.find(codigo);
     return achado == primeiras_.end() ? -1 : achado->second;
 }
-
-std::size_t IndiceCodigosTabela::HashCodigo::operator()(const QString& codigo) const noexcept
-{
-    // FNV-1a over the UTF-16 units.
-    std::size_t hash = 14695981039346656037ULL;
-    for (const QChar c : codigo) {
-        hash ^= c.unicode();
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}

@@ -2,6 +2,8 @@
 
 #include "IIteratorTabela.h"
 
+#include "core/HashTexto.h"
+
 #include <QString>
 
 #include <memory>
@@ -21,13 +23,7 @@ public:
     int primeira(const QString& codigo) const;
 
 private:
-    // Codes are a few characters long; Qt's seeded hash of a text costs
-    // more than the search it spares.
-    struct HashCodigo {
-        std::size_t operator()(const QString& codigo) const noexcept;
-    };
-
     std::weak_ptr<const ListaElementosTabela> lista_;
     qsizetype tamanho_ = 0;
-    std::unordered_map<QString, int, HashCodigo> primeiras_;
+    std::unordered_map<QString, int, HashTexto> primeiras_;
 };
