@@ -1,8 +1,8 @@
 #include "FabricaRendImpostoPago.h"
 
 #include "AtributosXML.h"
-#include "DocumentoXML.h"
 #include "FabricaRendimentoDependente.h"
+#include "FilhosXML.h"
 
 namespace {
 
@@ -10,23 +10,6 @@ const QString kElemento = QStringLiteral("RendImpostoPago");
 const QString kIsentos = QStringLiteral("IsentosDependente");
 const QString kExclusivos = QStringLiteral("ExclusivosDependente");
 const QString kLinha = QStringLiteral("RendDependente");
-
-// The first child of that name; a missing one is a null element, or an
-// empty one read from the text, which has no lines.
-QDomElement filho(const QDomElement& e, const QString& nome)
-{
-    return DocumentoXML::filho(e, nome);
-}
-
-const ElementoTextoXML& filho(const ElementoTextoXML& e, const QString& nome)
-{
-    static const ElementoTextoXML vazio{QString()};
-    for (const ElementoTextoXML& f : e.filhos()) {
-        if (f.nome() == nome)
-            return f;
-    }
-    return vazio;
-}
 
 } // namespace
 
@@ -40,8 +23,8 @@ std::unique_ptr<RendImpostoPago> FabricaRendImpostoPago::lerDe(const Elemento& e
     ficha->setRendTribExclPFImpPago(AtributosXML::valor(e, QStringLiteral("RendTribExclPFImpPago")));
     ficha->setRendTribExcl13Titular(AtributosXML::valor(e, QStringLiteral("RendTribExcl13Titular")));
     ficha->setRendTribExcl13Dependentes(AtributosXML::valor(e, QStringLiteral("RendTribExcl13Dependentes")));
-    ficha->getIsentosDependentes() = FabricaRendimentoDependente::lerLista(filho(e, kIsentos), kLinha);
-    ficha->getExclusivosDependentes() = FabricaRendimentoDependente::lerLista(filho(e, kExclusivos), kLinha);
+    ficha->getIsentosDependentes() = FabricaRendimentoDependente::lerLista(FilhosXML::primeiro(e, kIsentos), kLinha);
+    ficha->getExclusivosDependentes() = FabricaRendimentoDependente::lerLista(FilhosXML::primeiro(e, kExclusivos), kLinha);
     return ficha;
 }
 

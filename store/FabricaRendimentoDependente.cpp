@@ -1,6 +1,7 @@
 #include "FabricaRendimentoDependente.h"
 
 #include "AtributosXML.h"
+#include "FilhosXML.h"
 
 template <typename Elemento>
 RendimentoDependente FabricaRendimentoDependente::lerDe(const Elemento& e)
@@ -28,25 +29,22 @@ QDomElement FabricaRendimentoDependente::escrever(const RendimentoDependente& li
     return e;
 }
 
-RendimentosDependentes FabricaRendimentoDependente::lerLista(const QDomElement& pai, const QString& nome)
+template <typename Elemento>
+RendimentosDependentes FabricaRendimentoDependente::lerListaDe(const Elemento& pai, const QString& nome)
 {
     RendimentosDependentes linhas;
-    for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
-        if (local == nome)
-            linhas.push_back(ler(e));
-    }
+    FilhosXML::cadaUm(pai, nome, [&linhas](const Elemento& e) { linhas.push_back(lerDe(e)); });
     return linhas;
+}
+
+RendimentosDependentes FabricaRendimentoDependente::lerLista(const QDomElement& pai, const QString& nome)
+{
+    return lerListaDe(pai, nome);
 }
 
 RendimentosDependentes FabricaRendimentoDependente::lerLista(const ElementoTextoXML& pai, const QString& nome)
 {
-    RendimentosDependentes linhas;
-    for (const ElementoTextoXML& e : pai.filhos()) {
-        if (e.nome() == nome)
-            linhas.push_back(ler(e));
-    }
-    return linhas;
+    return lerListaDe(pai, nome);
 }
 
 void FabricaRendimentoDependente::escreverLista(const RendimentosDependentes& linhas, const QString& nome,

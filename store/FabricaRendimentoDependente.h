@@ -25,4 +25,6 @@ public:
 private:
     template <typename Elemento>
     static RendimentoDependente lerDe(const Elemento& e);
+    template <typename Elemento>
+    static RendimentosDependentes lerListaDe(const Elemento& pai, const QString& nome);
 };

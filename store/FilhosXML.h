@@ -14,17 +14,41 @@ public:
     template <typename Fabrica, typename Usar>
     static void lerTodos(const QDomElement& pai, const Usar& usar)
     {
-        for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (DocumentoXML::nomeLocal(e) == Fabrica::kElemento)
-                usar(Fabrica::ler(e));
-        }
+        cadaUm(pai, Fabrica::kElemento, [&usar](const QDomElement& e) { usar(Fabrica::ler(e)); });
     }
     template <typename Fabrica, typename Usar>
     static void lerTodos(const ElementoTextoXML& pai, const Usar& usar)
     {
-        for (const ElementoTextoXML& e : pai.filhos()) {
-            if (e.nome() == Fabrica::kElemento)
-                usar(Fabrica::lerTexto(e));
+        cadaUm(pai, Fabrica::kElemento, [&usar](const ElementoTextoXML& e) { usar(Fabrica::lerTexto(e)); });
+    }
+
+    // Each child of that name itself, in document order; a null element has none.
+    template <typename Usar>
+    static void cadaUm(const QDomElement& pai, const QString& nome, const Usar& usar)
+    {
+        for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (DocumentoXML::nomeLocal(e) == nome)
+                usar(e);
         }
+    }
+    template <typename Usar>
+    static void cadaUm(const ElementoTextoXML& pai, const QString& nome, const Usar& usar)
+    {
+        for (const ElementoTextoXML& e : pai.filhos()) {
+            if (e.nome() == nome)
+                usar(e);
+        }
+    }
+
+    // The first child of that name; when there is none, a null element, or
+    // an empty one of that name read from the text: neither has children.
+    static QDomElement primeiro(const QDomElement& pai, const QString& nome) { return DocumentoXML::filho(pai, nome); }
+    static ElementoTextoXML primeiro(const ElementoTextoXML& pai, const QString& nome)
+    {
+        for (const ElementoTextoXML& e : pai.filhos()) {
+            if (e.nome() == nome)
+                return e;
+        }
+        return ElementoTextoXML(nome);
     }
 };

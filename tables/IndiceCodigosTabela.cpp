@@ -1,11 +1,11 @@
 #include "IndiceCodigosTabela.h"
 
 IndiceCodigosTabela::IndiceCodigosTabela(const std::shared_ptr<const ListaElementosTabela>& lista)
-    : lista_(lista), tamanho_(lista ? static_cast<qsizetype>(lista->size()) : 0)
+    : lista_(lista)
 {
     if (!lista)
         return;
-    primeiras_.reserve(static_cast<std::size_t>(tamanho_));
+    primeiras_.reserve(lista->size());
     for (std::size_t i = 0; i < lista->size(); ++i) {
         const ElementoTabela* linha = (*lista)[i].get();
         if (linha)
@@ -15,7 +15,7 @@ IndiceCodigosTabela::IndiceCodigosTabela(const std::shared_ptr<const ListaElemen
 
 bool IndiceCodigosTabela::de(const std::shared_ptr<const ListaElementosTabela>& lista) const
 {
-    return lista && lista_.lock() == lista && static_cast<qsizetype>(lista->size()) == tamanho_;
+    return lista && lista_.lock() == lista;
 }
 
 int IndiceCodigosTabela::primeira(const QString& codigo) const

@@ -24,6 +24,5 @@ public:
 
 private:
     std::weak_ptr<const ListaElementosTabela> lista_;
-    qsizetype tamanho_ = 0;
     std::unordered_map<QString, int, HashTexto> primeiras_;
 };
