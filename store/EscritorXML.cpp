@@ -2,6 +2,8 @@
 
 #include "DocumentoXML.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -182,34 +184,105 @@ void EscritorXML::atributos(const QDomElement& elemento)
 
 QByteArray EscritorXML::utf8(const ElementoTextoXML& elemento)
 {
-    QString texto;
-    EscritorXML(texto).elemento(elemento);
-    return texto.toUtf8();
+    QByteArray saida;
+    escreverUtf8(elemento, saida);
+    return saida;
 }
 
-void EscritorXML::elemento(const ElementoTextoXML& elemento)
+void EscritorXML::escreverUtf8(const ElementoTextoXML& elemento, QByteArray& saida)
 {
-    saida_ += u'<';
-    saida_ += elemento.nome();
+    saida += '<';
+    nomeUtf8(elemento.nome(), saida);
     using Par = std::pair<QString, QString>;
-    QList<const Par*> pares;
-    pares.reserve(elemento.atributos().size());
+    QVarLengthArray<const Par*, 32> pares;
     for (const Par& par : elemento.atributos())
         pares.append(&par);
     std::sort(pares.begin(), pares.end(), [](const Par* a, const Par* b) { return *a < *b; });
-    // Set by name alone, as setAttribute sets them: no prefix.
-    for (const Par* par : pares)
-        atributo(par->first, QString(), par->second);
+    for (const Par* par : pares) {
+        // Set by name alone, as setAttribute sets them; the namespace
+        // declarations are the root's alone.
+        if (par->first == u"xmlns")
+            continue;
+        saida += ' ';
+        nomeUtf8(par->first, saida);
+        saida += "=\"";
+        escaparUtf8(par->second, true, saida);
+        saida += '"';
+    }
     if (elemento.filhos().isEmpty()) {
-        saida_ += QLatin1StringView("/>");
+        saida += "/>";
         return;
     }
-    saida_ += u'>';
+    saida += '>';
     for (const ElementoTextoXML& filho : elemento.filhos())
-        this->elemento(filho);
-    saida_ += QLatin1StringView("</");
-    saida_ += elemento.nome();
-    saida_ += u'>';
+        escreverUtf8(filho, saida);
+    saida += "</";
+    nomeUtf8(elemento.nome(), saida);
+    saida += '>';
+}
+
+char* EscritorXML::reservarUtf8(QByteArray& saida, qsizetype quantos)
+{
+    // With the same growth as an append, so that ten thousand items do not
+    // copy the bytes written before them each time.
+    const qsizetype preciso = saida.size() + quantos;
+    if (saida.capacity() < preciso)
+        saida.reserve(std::max(preciso, 2 * saida.capacity()));
+    const qsizetype antes = saida.size();
+    saida.resize(preciso);
+    return saida.data() + antes;
+}
+
+void EscritorXML::nomeUtf8(const QString& nome, QByteArray& saida)
+{
+    // The store's names are ASCII, and go byte for byte.
+    char* p = reservarUtf8(saida, nome.size());
+    for (const QChar c : nome) {
+        if (c.unicode() >= 0x80) {
+            saida.truncate(saida.size() - nome.size());
+            saida += nome.toUtf8();
+            return;
+        }
+        *p++ = static_cast<char>(c.unicode());
+    }
+}
+
+void EscritorXML::escaparUtf8(const QString& texto, bool atributo, QByteArray& saida)
+{
+    const char16_t* dados = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype tamanho = texto.size();
+    // Room for the worst case, an entity of six bytes for each character.
+    char* p = reservarUtf8(saida, 6 * tamanho);
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const char16_t c = dados[i];
+        if (c < 0x80 && comum(c)) {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        if (const char* entidade = troca(dados, i, tamanho, atributo)) {
+            for (; *entidade; ++entidade)
+                *p++ = *entidade;
+            continue;
+        }
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c)) {
+            // troca() let it through: its low half follows.
+            const char32_t u = QChar::surrogateToUcs4(c, dados[++i]);
+            *p++ = static_cast<char>(0xF0 | (u >> 18));
+            *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    saida.truncate(p - saida.constData());
 }
 
 void EscritorXML::atributo(const QString& local, const QString& prefixo, const QString& valor)

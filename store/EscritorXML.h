@@ -31,10 +31,9 @@ public:
     // The start tag alone, closed: the element's content is written apart.
     void inicio(const QDomElement& elemento, bool raiz);
     void fim(const QDomElement& elemento);
-    // An element built without a tree, written as the same element of a
-    // tree would be.
-    void elemento(const ElementoTextoXML& elemento);
-    // That element written whole, as the UTF-8 bytes the store's files hold.
+    // An element built without a tree, written whole as the same element of
+    // a tree would be, as the UTF-8 bytes the store's files hold: straight
+    // into bytes, for the ficha of ten thousand items written on each save.
     static QByteArray utf8(const ElementoTextoXML& elemento);
 
 private:
@@ -54,6 +53,13 @@ private:
     static QDomAttr procurar(const QDomNamedNodeMap& mapa, const Atributo& nome);
     void escapar(const QString& texto, bool atributo);
     void atributo(const QString& local, const QString& prefixo, const QString& valor);
+    static void escreverUtf8(const ElementoTextoXML& elemento, QByteArray& saida);
+    // Room for that many more bytes at the end of saida, which grows by them.
+    static char* reservarUtf8(QByteArray& saida, qsizetype quantos);
+    // A name as it is, appended as UTF-8.
+    static void nomeUtf8(const QString& nome, QByteArray& saida);
+    // The text escaped as escapar() does, appended as UTF-8.
+    static void escaparUtf8(const QString& texto, bool atributo, QByteArray& saida);
 
     QString& saida_;
     // The attribute names of the last element of each name: the items of a

@@ -1,6 +1,7 @@
 #include "FabricaApuracaoVC.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaColecaoXML.h"
 #include "FabricaPrazoVC.h"
 #include "FabricaPrazoVCEstrangeira.h"
@@ -21,7 +22,8 @@ void FabricaApuracaoVC::escreverApuracao(const ApuracaoVC& apuracao, QDomElement
     AtributosXML::setValor(e, QStringLiteral("GanhoCapital3"), apuracao.getGanhoCapital3());
 }
 
-void FabricaApuracaoVC::lerApuracao(const QDomElement& e, ApuracaoVC& apuracao)
+template <typename Elemento>
+void FabricaApuracaoVC::lerApuracao(const Elemento& e, ApuracaoVC& apuracao)
 {
     apuracao.setAquisicao(AtributosXML::valor(e, QStringLiteral("Aquisicao"), apuracao.getAquisicao()));
     apuracao.setAlienacao(AtributosXML::valor(e, QStringLiteral("Alienacao"), apuracao.getAlienacao()));
@@ -53,7 +55,8 @@ void FabricaApuracaoVC::escreverReal(const ApuracaoVCReal& apuracao, QDomElement
                                                                QStringLiteral("ColecaoPrazoVCReal"), documento, ns));
 }
 
-void FabricaApuracaoVC::lerReal(const QDomElement& e, ApuracaoVCReal& apuracao)
+template <typename Elemento>
+void FabricaApuracaoVC::lerReal(const Elemento& e, ApuracaoVCReal& apuracao)
 {
     lerApuracao(e, apuracao);
     apuracao.setIndUltimaParcela(AtributosXML::booleano(e, QStringLiteral("IndUltimaParcela"), apuracao.getIndUltimaParcela()));
@@ -77,10 +80,17 @@ void FabricaApuracaoVC::escreverEstrangeira(const ApuracaoVCEstrangeira& apuraca
                                                                           QStringLiteral("ColecaoPrazoVCE"), documento, ns));
 }
 
-void FabricaApuracaoVC::lerEstrangeira(const QDomElement& e, ApuracaoVCEstrangeira& apuracao)
+template <typename Elemento>
+void FabricaApuracaoVC::lerEstrangeira(const Elemento& e, ApuracaoVCEstrangeira& apuracao)
 {
     lerApuracao(e, apuracao);
     apuracao.setCotacaoVista(AtributosXML::valor(e, QStringLiteral("CotacaoVista"), apuracao.getCotacaoVista()));
     apuracao.setGanhoCapital1Reais(AtributosXML::valor(e, QStringLiteral("GanhoCapital1Reais"), apuracao.getGanhoCapital1Reais()));
     apuracao.setColecaoPrazoVCE(FabricaColecaoXML<FabricaPrazoVCEstrangeira>::ler(e, QStringLiteral("ColecaoPrazoVCE")));
 }
+
+// Read from a tree and straight from the text alike.
+template void FabricaApuracaoVC::lerReal(const QDomElement&, ApuracaoVCReal&);
+template void FabricaApuracaoVC::lerReal(const ElementoTextoXML&, ApuracaoVCReal&);
+template void FabricaApuracaoVC::lerEstrangeira(const QDomElement&, ApuracaoVCEstrangeira&);
+template void FabricaApuracaoVC::lerEstrangeira(const ElementoTextoXML&, ApuracaoVCEstrangeira&);

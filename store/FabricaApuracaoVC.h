@@ -13,12 +13,15 @@
 class FabricaApuracaoVC {
 public:
     static void escreverReal(const ApuracaoVCReal& apuracao, QDomElement& e, QDomDocument& documento, const QString& ns);
-    static void lerReal(const QDomElement& e, ApuracaoVCReal& apuracao);
+    template <typename Elemento>
+    static void lerReal(const Elemento& e, ApuracaoVCReal& apuracao);
     static void escreverEstrangeira(const ApuracaoVCEstrangeira& apuracao, QDomElement& e, QDomDocument& documento,
                                     const QString& ns);
-    static void lerEstrangeira(const QDomElement& e, ApuracaoVCEstrangeira& apuracao);
+    template <typename Elemento>
+    static void lerEstrangeira(const Elemento& e, ApuracaoVCEstrangeira& apuracao);
 
 private:
     static void escreverApuracao(const ApuracaoVC& apuracao, QDomElement& e);
-    static void lerApuracao(const QDomElement& e, ApuracaoVC& apuracao);
+    template <typename Elemento>
+    static void lerApuracao(const Elemento& e, ApuracaoVC& apuracao);
 };

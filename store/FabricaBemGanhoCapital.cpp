@@ -1,6 +1,7 @@
 #include "FabricaBemGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaCalculoPrazoGanhoCapital.h"
 #include "FabricaColecaoXML.h"
 
@@ -33,7 +34,8 @@ void FabricaBemGanhoCapital::escreverComuns(const BemGanhoCapital& bem, QDomElem
         bem.getColecaoCPGC(), QStringLiteral("ColecaoCPGC"), documento, ns));
 }
 
-void FabricaBemGanhoCapital::lerComuns(const QDomElement& e, BemGanhoCapital& bem)
+template <typename Elemento>
+void FabricaBemGanhoCapital::lerComuns(const Elemento& e, BemGanhoCapital& bem)
 {
     bem.setNumeroItem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("NumeroItem"), bem.getNumeroItem())));
     bem.setDescricaoBem(AtributosXML::texto(e, QStringLiteral("DescricaoBem"), bem.getDescricaoBem()));
@@ -66,8 +68,15 @@ void FabricaBemGanhoCapital::escreverComumImovelMovel(const BemComumImovelMovelG
     AtributosXML::setTexto(e, QStringLiteral("DescricaoOperacao"), bem.getDescricaoOperacao());
 }
 
-void FabricaBemGanhoCapital::lerComumImovelMovel(const QDomElement& e, BemComumImovelMovelGanhoCapital& bem)
+template <typename Elemento>
+void FabricaBemGanhoCapital::lerComumImovelMovel(const Elemento& e, BemComumImovelMovelGanhoCapital& bem)
 {
     bem.setDataAquisicao(AtributosXML::data(e, QStringLiteral("DataAquisicao"), bem.getDataAquisicao()));
     bem.setDescricaoOperacao(AtributosXML::texto(e, QStringLiteral("DescricaoOperacao"), bem.getDescricaoOperacao()));
 }
+
+// Read from a tree and straight from the text alike.
+template void FabricaBemGanhoCapital::lerComuns(const QDomElement&, BemGanhoCapital&);
+template void FabricaBemGanhoCapital::lerComuns(const ElementoTextoXML&, BemGanhoCapital&);
+template void FabricaBemGanhoCapital::lerComumImovelMovel(const QDomElement&, BemComumImovelMovelGanhoCapital&);
+template void FabricaBemGanhoCapital::lerComumImovelMovel(const ElementoTextoXML&, BemComumImovelMovelGanhoCapital&);

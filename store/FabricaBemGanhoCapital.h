@@ -15,8 +15,10 @@ public:
 
     static void escreverComuns(const BemGanhoCapital& bem, QDomElement& e, QDomDocument& documento, const QString& ns);
     // A missing or unreadable attribute leaves the field at its initial value.
-    static void lerComuns(const QDomElement& e, BemGanhoCapital& bem);
+    template <typename Elemento>
+    static void lerComuns(const Elemento& e, BemGanhoCapital& bem);
 
     static void escreverComumImovelMovel(const BemComumImovelMovelGanhoCapital& bem, QDomElement& e);
-    static void lerComumImovelMovel(const QDomElement& e, BemComumImovelMovelGanhoCapital& bem);
+    template <typename Elemento>
+    static void lerComumImovelMovel(const Elemento& e, BemComumImovelMovelGanhoCapital& bem);
 };

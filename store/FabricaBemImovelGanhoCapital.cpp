@@ -1,11 +1,13 @@
 #include "FabricaBemImovelGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaBemGanhoCapital.h"
 #include "FabricaColecaoXML.h"
 #include "FabricaReducaoImovelGanhoCapital.h"
 
-std::unique_ptr<BemImovelGanhoCapital> FabricaBemImovelGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<BemImovelGanhoCapital> FabricaBemImovelGanhoCapital::ler(const Elemento& e)
 {
     auto item = std::make_unique<BemImovelGanhoCapital>();
     BemImovelGanhoCapital& bem = *item;
@@ -58,3 +60,7 @@ QDomElement FabricaBemImovelGanhoCapital::escrever(const BemImovelGanhoCapital& 
         bem.getColecaoReducao(), QStringLiteral("ColecaoReducao"), documento, ns));
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template std::unique_ptr<BemImovelGanhoCapital> FabricaBemImovelGanhoCapital::ler(const QDomElement&);
+template std::unique_ptr<BemImovelGanhoCapital> FabricaBemImovelGanhoCapital::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@
 class FabricaBemImovelGanhoCapital {
 public:
     // A missing or unreadable attribute leaves the field at its initial value.
-    static std::unique_ptr<BemImovelGanhoCapital> ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static std::unique_ptr<BemImovelGanhoCapital> ler(const Elemento& elemento);
     static QDomElement escrever(const BemImovelGanhoCapital& bem, QDomDocument& documento, const QString& ns);
 };

@@ -1,10 +1,12 @@
 #include "FabricaBemMovelGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaBemGanhoCapital.h"
 #include "FabricaColecaoXML.h"
 
-std::unique_ptr<BemMovelGanhoCapital> FabricaBemMovelGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<BemMovelGanhoCapital> FabricaBemMovelGanhoCapital::ler(const Elemento& e)
 {
     auto item = std::make_unique<BemMovelGanhoCapital>();
     BemMovelGanhoCapital& bem = *item;
@@ -22,3 +24,7 @@ QDomElement FabricaBemMovelGanhoCapital::escrever(const BemMovelGanhoCapital& be
 
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template std::unique_ptr<BemMovelGanhoCapital> FabricaBemMovelGanhoCapital::ler(const QDomElement&);
+template std::unique_ptr<BemMovelGanhoCapital> FabricaBemMovelGanhoCapital::ler(const ElementoTextoXML&);

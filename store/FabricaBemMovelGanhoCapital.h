@@ -11,6 +11,7 @@
 class FabricaBemMovelGanhoCapital {
 public:
     // A missing or unreadable attribute leaves the field at its initial value.
-    static std::unique_ptr<BemMovelGanhoCapital> ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static std::unique_ptr<BemMovelGanhoCapital> ler(const Elemento& elemento);
     static QDomElement escrever(const BemMovelGanhoCapital& bem, QDomDocument& documento, const QString& ns);
 };

@@ -1,12 +1,14 @@
 #include "FabricaBemParticipacaoSocietariaGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaBemGanhoCapital.h"
 #include "FabricaColecaoXML.h"
 #include "FabricaCustoAquisicaoParticipacaoSocietaria.h"
 #include "FabricaPlanilhaApuracaoCusto.h"
 
-std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> FabricaBemParticipacaoSocietariaGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> FabricaBemParticipacaoSocietariaGanhoCapital::ler(const Elemento& e)
 {
     auto item = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     BemParticipacaoSocietariaGanhoCapital& bem = *item;
@@ -36,3 +38,7 @@ QDomElement FabricaBemParticipacaoSocietariaGanhoCapital::escrever(const BemPart
         bem.getColecaoCAGC(), QStringLiteral("ColecaoCAGC"), documento, ns));
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> FabricaBemParticipacaoSocietariaGanhoCapital::ler(const QDomElement&);
+template std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> FabricaBemParticipacaoSocietariaGanhoCapital::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@
 class FabricaBemParticipacaoSocietariaGanhoCapital {
 public:
     // A missing or unreadable attribute leaves the field at its initial value.
-    static std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> ler(const Elemento& elemento);
     static QDomElement escrever(const BemParticipacaoSocietariaGanhoCapital& bem, QDomDocument& documento, const QString& ns);
 };

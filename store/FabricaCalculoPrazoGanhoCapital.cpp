@@ -1,8 +1,10 @@
 #include "FabricaCalculoPrazoGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-CalculoPrazoGanhoCapital FabricaCalculoPrazoGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+CalculoPrazoGanhoCapital FabricaCalculoPrazoGanhoCapital::ler(const Elemento& e)
 {
     CalculoPrazoGanhoCapital item;
     item.setMesRecebimento(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("MesRecebimento"), item.getMesRecebimento())));
@@ -25,3 +27,7 @@ QDomElement FabricaCalculoPrazoGanhoCapital::escrever(const CalculoPrazoGanhoCap
     AtributosXML::setValor(e, QStringLiteral("ImpostoPago"), item.getImpostoPago());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template CalculoPrazoGanhoCapital FabricaCalculoPrazoGanhoCapital::ler(const QDomElement&);
+template CalculoPrazoGanhoCapital FabricaCalculoPrazoGanhoCapital::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("CPGC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static CalculoPrazoGanhoCapital ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static CalculoPrazoGanhoCapital ler(const Elemento& elemento);
     static QDomElement escrever(const CalculoPrazoGanhoCapital& item, QDomDocument& documento, const QString& ns);
 };

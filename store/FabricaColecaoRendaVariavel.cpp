@@ -1,15 +1,15 @@
 #include "FabricaColecaoRendaVariavel.h"
 
+#include "ElementoTextoXML.h"
 #include "FabricaRendaVariavel.h"
+#include "FilhosXML.h"
 
-ColecaoRendaVariavel FabricaColecaoRendaVariavel::ler(const QDomElement& e)
+template <typename Elemento>
+ColecaoRendaVariavel FabricaColecaoRendaVariavel::ler(const Elemento& e)
 {
     std::vector<RendaVariavel> lidos;
-    for (QDomElement filho = e.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement()) {
-        const QString nome = filho.localName().isEmpty() ? filho.tagName() : filho.localName();
-        if (nome == FabricaRendaVariavel::kElemento)
-            lidos.push_back(FabricaRendaVariavel::ler(filho));
-    }
+    FilhosXML::cadaUm(e, FabricaRendaVariavel::kElemento,
+                      [&lidos](const Elemento& filho) { lidos.push_back(FabricaRendaVariavel::ler(filho)); });
     return ColecaoRendaVariavel(lidos);
 }
 
@@ -21,3 +21,7 @@ QDomElement FabricaColecaoRendaVariavel::escrever(const ColecaoRendaVariavel& me
         e.appendChild(FabricaRendaVariavel::escrever(mes, documento, ns));
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template ColecaoRendaVariavel FabricaColecaoRendaVariavel::ler(const QDomElement&);
+template ColecaoRendaVariavel FabricaColecaoRendaVariavel::ler(const ElementoTextoXML&);

@@ -13,6 +13,7 @@ public:
 
     // Only the "RendaVariavel" children count; the months follow the rules
     // of the collection (first record of each month, the missing ones zero).
-    static ColecaoRendaVariavel ler(const QDomElement& e);
+    template <typename Elemento>
+    static ColecaoRendaVariavel ler(const Elemento& e);
     static QDomElement escrever(const ColecaoRendaVariavel& meses, QDomDocument& documento, const QString& ns);
 };

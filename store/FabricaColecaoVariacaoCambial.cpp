@@ -1,14 +1,23 @@
 #include "FabricaColecaoVariacaoCambial.h"
 
 #include "FabricaVariacaoCambial.h"
+#include "FilhosXML.h"
+
+template <typename Elemento>
+std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::lerDe(const Elemento& lista, int tipo)
+{
+    auto colecao = std::make_unique<ColecaoVariacaoCambial>();
+    FilhosXML::cadaUm(lista, FabricaVariacaoCambial::kElemento,
+                      [&colecao, tipo](const Elemento& e) { colecao->adicionar(FabricaVariacaoCambial::ler(e, tipo)); });
+    return colecao;
+}
 
 std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const QDomElement& lista, int tipo)
 {
-    auto colecao = std::make_unique<ColecaoVariacaoCambial>();
-    for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-        if (nome == FabricaVariacaoCambial::kElemento)
-            colecao->adicionar(FabricaVariacaoCambial::ler(e, tipo));
-    }
-    return colecao;
+    return lerDe(lista, tipo);
+}
+
+std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const ElementoTextoXML& lista, int tipo)
+{
+    return lerDe(lista, tipo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentoXML.h"
+#include "FilhosXML.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -25,16 +26,14 @@ public:
     }
 
     // The entries of pai's child list, in document order; elements of any
-    // other name are ignored, and a missing list gives none.
-    static QList<Item> ler(const QDomElement& pai, const QString& nomeLista)
+    // other name are ignored, and a missing list gives none. From a tree's
+    // element or from one read straight from the text alike.
+    template <typename Elemento>
+    static QList<Item> ler(const Elemento& pai, const QString& nomeLista)
     {
         QList<Item> itens;
-        const QDomElement lista = DocumentoXML::filho(pai, nomeLista);
-        for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-            if (nome == Fabrica::kElemento)
-                itens.append(Fabrica::ler(e));
-        }
+        FilhosXML::cadaUm(FilhosXML::primeiro(pai, nomeLista), Fabrica::kElemento,
+                          [&itens](const Elemento& e) { itens.append(Fabrica::ler(e)); });
         return itens;
     }
 };

@@ -1,8 +1,10 @@
 #include "FabricaCustoAlienacaoEspecie.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-CustoAlienacaoEspecie FabricaCustoAlienacaoEspecie::ler(const QDomElement& e)
+template <typename Elemento>
+CustoAlienacaoEspecie FabricaCustoAlienacaoEspecie::ler(const Elemento& e)
 {
     CustoAlienacaoEspecie item;
     item.setNumeroItem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("NumeroItem"), item.getNumeroItem())));
@@ -31,3 +33,7 @@ QDomElement FabricaCustoAlienacaoEspecie::escrever(const CustoAlienacaoEspecie& 
     AtributosXML::setValor(e, QStringLiteral("GanhoCapital"), item.getGanhoCapital());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template CustoAlienacaoEspecie FabricaCustoAlienacaoEspecie::ler(const QDomElement&);
+template CustoAlienacaoEspecie FabricaCustoAlienacaoEspecie::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("CustoAlienacao");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static CustoAlienacaoEspecie ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static CustoAlienacaoEspecie ler(const Elemento& elemento);
     static QDomElement escrever(const CustoAlienacaoEspecie& item, QDomDocument& documento, const QString& ns);
 };

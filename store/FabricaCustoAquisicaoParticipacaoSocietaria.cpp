@@ -1,8 +1,10 @@
 #include "FabricaCustoAquisicaoParticipacaoSocietaria.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-CustoAquisicaoParticipacaoSocietaria FabricaCustoAquisicaoParticipacaoSocietaria::ler(const QDomElement& e)
+template <typename Elemento>
+CustoAquisicaoParticipacaoSocietaria FabricaCustoAquisicaoParticipacaoSocietaria::ler(const Elemento& e)
 {
     CustoAquisicaoParticipacaoSocietaria item;
     item.setCodigoEspecie(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("CodigoEspecie"), item.getCodigoEspecie())));
@@ -23,3 +25,7 @@ QDomElement FabricaCustoAquisicaoParticipacaoSocietaria::escrever(const CustoAqu
     AtributosXML::setValor(e, QStringLiteral("ValorCusto"), item.getValorCusto());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template CustoAquisicaoParticipacaoSocietaria FabricaCustoAquisicaoParticipacaoSocietaria::ler(const QDomElement&);
+template CustoAquisicaoParticipacaoSocietaria FabricaCustoAquisicaoParticipacaoSocietaria::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("CAPS");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static CustoAquisicaoParticipacaoSocietaria ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static CustoAquisicaoParticipacaoSocietaria ler(const Elemento& elemento);
     static QDomElement escrever(const CustoAquisicaoParticipacaoSocietaria& item, QDomDocument& documento, const QString& ns);
 };

@@ -1,6 +1,7 @@
 #include "FabricaGanhosLiquidosPerdas.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ QString FabricaGanhosLiquidosPerdas::atributo(int mercado)
                : QString();
 }
 
-GanhosLiquidosPerdas FabricaGanhosLiquidosPerdas::ler(const QDomElement& e)
+template <typename Elemento>
+GanhosLiquidosPerdas FabricaGanhosLiquidosPerdas::ler(const Elemento& e)
 {
     GanhosLiquidosPerdas valores;
     for (int mercado = 0; mercado < GanhosLiquidosPerdas::kQuantidadeMercados; ++mercado)
@@ -35,3 +37,7 @@ QDomElement FabricaGanhosLiquidosPerdas::escrever(const GanhosLiquidosPerdas& va
         AtributosXML::setValor(e, atributo(mercado), valores.getValor(mercado));
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template GanhosLiquidosPerdas FabricaGanhosLiquidosPerdas::ler(const QDomElement&);
+template GanhosLiquidosPerdas FabricaGanhosLiquidosPerdas::ler(const ElementoTextoXML&);

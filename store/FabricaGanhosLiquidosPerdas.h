@@ -13,7 +13,8 @@ public:
     static QString atributo(int mercado);
 
     // A null element or a missing or unreadable attribute reads as 0.
-    static GanhosLiquidosPerdas ler(const QDomElement& e);
+    template <typename Elemento>
+    static GanhosLiquidosPerdas ler(const Elemento& e);
     static QDomElement escrever(const GanhosLiquidosPerdas& valores, const QString& nome, QDomDocument& documento,
                                 const QString& ns);
 };

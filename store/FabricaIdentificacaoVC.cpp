@@ -1,8 +1,10 @@
 #include "FabricaIdentificacaoVC.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-IdentificacaoVC FabricaIdentificacaoVC::ler(const QDomElement& e)
+template <typename Elemento>
+IdentificacaoVC FabricaIdentificacaoVC::ler(const Elemento& e)
 {
     IdentificacaoVC item;
     item.setNomeAdquirente(AtributosXML::texto(e, QStringLiteral("NomeAdquirente"), item.getNomeAdquirente()));
@@ -29,3 +31,7 @@ QDomElement FabricaIdentificacaoVC::escrever(const IdentificacaoVC& item, QDomDo
     AtributosXML::setBooleano(e, QStringLiteral("IndicadorPrestacao"), item.getIndicadorPrestacao());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template IdentificacaoVC FabricaIdentificacaoVC::ler(const QDomElement&);
+template IdentificacaoVC FabricaIdentificacaoVC::ler(const ElementoTextoXML&);

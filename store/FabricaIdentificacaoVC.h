@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("IdentificacaoVC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static IdentificacaoVC ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static IdentificacaoVC ler(const Elemento& elemento);
     static QDomElement escrever(const IdentificacaoVC& item, QDomDocument& documento, const QString& ns);
 };

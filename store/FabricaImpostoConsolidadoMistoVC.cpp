@@ -1,8 +1,10 @@
 #include "FabricaImpostoConsolidadoMistoVC.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-ImpostoConsolidadoMistoVC FabricaImpostoConsolidadoMistoVC::ler(const QDomElement& e)
+template <typename Elemento>
+ImpostoConsolidadoMistoVC FabricaImpostoConsolidadoMistoVC::ler(const Elemento& e)
 {
     ImpostoConsolidadoMistoVC item;
     item.setData(AtributosXML::data(e, QStringLiteral("Data"), item.getData()));
@@ -21,3 +23,7 @@ QDomElement FabricaImpostoConsolidadoMistoVC::escrever(const ImpostoConsolidadoM
     AtributosXML::setValor(e, QStringLiteral("ImpostoConsolidado"), item.getImpostoConsolidado());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template ImpostoConsolidadoMistoVC FabricaImpostoConsolidadoMistoVC::ler(const QDomElement&);
+template ImpostoConsolidadoMistoVC FabricaImpostoConsolidadoMistoVC::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("ICMVC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static ImpostoConsolidadoMistoVC ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static ImpostoConsolidadoMistoVC ler(const Elemento& elemento);
     static QDomElement escrever(const ImpostoConsolidadoMistoVC& item, QDomDocument& documento, const QString& ns);
 };

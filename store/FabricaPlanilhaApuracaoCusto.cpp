@@ -1,8 +1,10 @@
 #include "FabricaPlanilhaApuracaoCusto.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-PlanilhaApuracaoCusto FabricaPlanilhaApuracaoCusto::ler(const QDomElement& e)
+template <typename Elemento>
+PlanilhaApuracaoCusto FabricaPlanilhaApuracaoCusto::ler(const Elemento& e)
 {
     PlanilhaApuracaoCusto item;
     item.setNumeroItem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("NumeroItem"), item.getNumeroItem())));
@@ -39,3 +41,7 @@ QDomElement FabricaPlanilhaApuracaoCusto::escrever(const PlanilhaApuracaoCusto& 
     AtributosXML::setValor(e, QStringLiteral("SaldoCustoMedioPonderado"), item.getSaldoCustoMedioPonderado());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template PlanilhaApuracaoCusto FabricaPlanilhaApuracaoCusto::ler(const QDomElement&);
+template PlanilhaApuracaoCusto FabricaPlanilhaApuracaoCusto::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("PAC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static PlanilhaApuracaoCusto ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static PlanilhaApuracaoCusto ler(const Elemento& elemento);
     static QDomElement escrever(const PlanilhaApuracaoCusto& item, QDomDocument& documento, const QString& ns);
 };

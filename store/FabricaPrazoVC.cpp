@@ -1,8 +1,10 @@
 #include "FabricaPrazoVC.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-PrazoVC FabricaPrazoVC::ler(const QDomElement& e)
+template <typename Elemento>
+PrazoVC FabricaPrazoVC::ler(const Elemento& e)
 {
     PrazoVC item;
     item.setDataRecebimentoParcela(AtributosXML::data(e, QStringLiteral("DataRecebimentoParcela"), item.getDataRecebimentoParcela()));
@@ -31,3 +33,7 @@ QDomElement FabricaPrazoVC::escrever(const PrazoVC& item, QDomDocument& document
     AtributosXML::setValor(e, QStringLiteral("ImpostoPagoParcela"), item.getImpostoPagoParcela());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template PrazoVC FabricaPrazoVC::ler(const QDomElement&);
+template PrazoVC FabricaPrazoVC::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("PRAZOVC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static PrazoVC ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static PrazoVC ler(const Elemento& elemento);
     static QDomElement escrever(const PrazoVC& item, QDomDocument& documento, const QString& ns);
 };

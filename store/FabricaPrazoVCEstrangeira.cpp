@@ -1,8 +1,10 @@
 #include "FabricaPrazoVCEstrangeira.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-PrazoVCEstrangeira FabricaPrazoVCEstrangeira::ler(const QDomElement& e)
+template <typename Elemento>
+PrazoVCEstrangeira FabricaPrazoVCEstrangeira::ler(const Elemento& e)
 {
     PrazoVCEstrangeira item;
     item.setDataRecebimentoParcela(AtributosXML::data(e, QStringLiteral("DataRecebimentoParcela"), item.getDataRecebimentoParcela()));
@@ -35,3 +37,7 @@ QDomElement FabricaPrazoVCEstrangeira::escrever(const PrazoVCEstrangeira& item, 
     AtributosXML::setValor(e, QStringLiteral("GanhoCapital1Real"), item.getGanhoCapital1Real());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template PrazoVCEstrangeira FabricaPrazoVCEstrangeira::ler(const QDomElement&);
+template PrazoVCEstrangeira FabricaPrazoVCEstrangeira::ler(const ElementoTextoXML&);

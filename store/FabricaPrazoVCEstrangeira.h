@@ -12,6 +12,7 @@ public:
     static inline const QString kElemento = QStringLiteral("PRAZOVC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static PrazoVCEstrangeira ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static PrazoVCEstrangeira ler(const Elemento& elemento);
     static QDomElement escrever(const PrazoVCEstrangeira& item, QDomDocument& documento, const QString& ns);
 };

@@ -1,8 +1,10 @@
 #include "FabricaReducaoImovelGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-ReducaoImovelGanhoCapital FabricaReducaoImovelGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+ReducaoImovelGanhoCapital FabricaReducaoImovelGanhoCapital::ler(const Elemento& e)
 {
     ReducaoImovelGanhoCapital item;
     item.setAno(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Ano"), item.getAno())));
@@ -25,3 +27,7 @@ QDomElement FabricaReducaoImovelGanhoCapital::escrever(const ReducaoImovelGanhoC
     AtributosXML::setValor(e, QStringLiteral("Reducao"), item.getReducao());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template ReducaoImovelGanhoCapital FabricaReducaoImovelGanhoCapital::ler(const QDomElement&);
+template ReducaoImovelGanhoCapital FabricaReducaoImovelGanhoCapital::ler(const ElementoTextoXML&);

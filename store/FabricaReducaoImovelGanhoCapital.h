@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("Reducao");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static ReducaoImovelGanhoCapital ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static ReducaoImovelGanhoCapital ler(const Elemento& elemento);
     static QDomElement escrever(const ReducaoImovelGanhoCapital& item, QDomDocument& documento, const QString& ns);
 };

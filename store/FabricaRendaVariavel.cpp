@@ -1,8 +1,10 @@
 #include "FabricaRendaVariavel.h"
 
 #include "AtributosXML.h"
-#include "DocumentoXML.h"
+#include "ElementoTextoXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaGanhosLiquidosPerdas.h"
+#include "FilhosXML.h"
 
 namespace {
 
@@ -11,7 +13,8 @@ const QString kDayTrade = QStringLiteral("GCDayTrade");
 
 } // namespace
 
-RendaVariavel FabricaRendaVariavel::ler(const QDomElement& e)
+template <typename Elemento>
+RendaVariavel FabricaRendaVariavel::ler(const Elemento& e)
 {
     RendaVariavel mes(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("Mes"))));
     mes.setIRFonteDayTradeMes(AtributosXML::valor(e, QStringLiteral("IRFonteDayTradeMes")));
@@ -20,8 +23,8 @@ RendaVariavel FabricaRendaVariavel::ler(const QDomElement& e)
     mes.setResultNegAteMesAnteriorOpComuns(AtributosXML::valor(e, QStringLiteral("ResultNegAteMesAnteriorOpComuns")));
     mes.setResultNegAteMesAnteriorOpDayTrade(
         AtributosXML::valor(e, QStringLiteral("ResultNegAteMesAnteriorOpDayTrade")));
-    mes.getGCComuns() = FabricaGanhosLiquidosPerdas::ler(DocumentoXML::filho(e, kComuns));
-    mes.getGCDayTrade() = FabricaGanhosLiquidosPerdas::ler(DocumentoXML::filho(e, kDayTrade));
+    mes.getGCComuns() = FabricaGanhosLiquidosPerdas::ler(FilhosXML::primeiro(e, kComuns));
+    mes.getGCDayTrade() = FabricaGanhosLiquidosPerdas::ler(FilhosXML::primeiro(e, kDayTrade));
     return mes;
 }
 
@@ -41,3 +44,7 @@ QDomElement FabricaRendaVariavel::escrever(const RendaVariavel& mes, QDomDocumen
     e.appendChild(FabricaGanhosLiquidosPerdas::escrever(mes.getGCDayTrade(), kDayTrade, documento, ns));
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template RendaVariavel FabricaRendaVariavel::ler(const QDomElement&);
+template RendaVariavel FabricaRendaVariavel::ler(const ElementoTextoXML&);

@@ -14,6 +14,7 @@ public:
 
     // Lenient: a missing or unreadable value, or a missing child, reads as 0;
     // a missing month number as 0, which no month has.
-    static RendaVariavel ler(const QDomElement& e);
+    template <typename Elemento>
+    static RendaVariavel ler(const Elemento& e);
     static QDomElement escrever(const RendaVariavel& mes, QDomDocument& documento, const QString& ns);
 };

@@ -1,8 +1,10 @@
 #include "FabricaTransportesGanhoCapital.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-TransportesGanhoCapital FabricaTransportesGanhoCapital::ler(const QDomElement& e)
+template <typename Elemento>
+TransportesGanhoCapital FabricaTransportesGanhoCapital::ler(const Elemento& e)
 {
     TransportesGanhoCapital item;
     item.setTotalExclusivo(AtributosXML::valor(e, QStringLiteral("TotalExclusivo"), item.getTotalExclusivo()));
@@ -23,3 +25,7 @@ QDomElement FabricaTransportesGanhoCapital::escrever(const TransportesGanhoCapit
     AtributosXML::setValor(e, QStringLiteral("TotalImpostoPago"), item.getTotalImpostoPago());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template TransportesGanhoCapital FabricaTransportesGanhoCapital::ler(const QDomElement&);
+template TransportesGanhoCapital FabricaTransportesGanhoCapital::ler(const ElementoTextoXML&);

@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("TransportesMovo");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static TransportesGanhoCapital ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static TransportesGanhoCapital ler(const Elemento& elemento);
     static QDomElement escrever(const TransportesGanhoCapital& item, QDomDocument& documento, const QString& ns);
 };

@@ -1,8 +1,10 @@
 #include "FabricaTransportesVariacaoCambial.h"
 
 #include "AtributosXML.h"
+#include "ElementoTextoXML.h"
 
-TransportesVariacaoCambial FabricaTransportesVariacaoCambial::ler(const QDomElement& e)
+template <typename Elemento>
+TransportesVariacaoCambial FabricaTransportesVariacaoCambial::ler(const Elemento& e)
 {
     TransportesVariacaoCambial item;
     item.setIsentoBens(AtributosXML::valor(e, QStringLiteral("IsentoBens"), item.getIsentoBens()));
@@ -23,3 +25,7 @@ QDomElement FabricaTransportesVariacaoCambial::escrever(const TransportesVariaca
     AtributosXML::setValor(e, QStringLiteral("ExclusivoEspecie"), item.getExclusivoEspecie());
     return e;
 }
+
+// Read from a tree and straight from the text alike.
+template TransportesVariacaoCambial FabricaTransportesVariacaoCambial::ler(const QDomElement&);
+template TransportesVariacaoCambial FabricaTransportesVariacaoCambial::ler(const ElementoTextoXML&);

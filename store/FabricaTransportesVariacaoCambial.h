@@ -11,6 +11,7 @@ public:
     static inline const QString kElemento = QStringLiteral("TransportesVC");
 
     // A missing or unreadable attribute leaves the field at its initial value.
-    static TransportesVariacaoCambial ler(const QDomElement& elemento);
+    template <typename Elemento>
+    static TransportesVariacaoCambial ler(const Elemento& elemento);
     static QDomElement escrever(const TransportesVariacaoCambial& item, QDomDocument& documento, const QString& ns);
 };

@@ -1,12 +1,13 @@
 #include "FabricaVariacaoCambial.h"
 
 #include "AtributosXML.h"
-#include "DocumentoXML.h"
+#include "ElementoTextoXML.h"
 #include "FabricaApuracaoVC.h"
 #include "FabricaColecaoXML.h"
 #include "FabricaCustoAlienacaoEspecie.h"
 #include "FabricaIdentificacaoVC.h"
 #include "FabricaImpostoConsolidadoMistoVC.h"
+#include "FilhosXML.h"
 
 #include "core/Excecao.h"
 #include "model/Especie.h"
@@ -28,10 +29,13 @@ const T& comoTipo(const VariacaoCambial& item)
     return *convertido;
 }
 
-IdentificacaoVC lerIdentificacao(const QDomElement& e)
+template <typename Elemento>
+IdentificacaoVC lerIdentificacao(const Elemento& e)
 {
-    const QDomElement filho = DocumentoXML::filho(e, FabricaIdentificacaoVC::kElemento);
-    return filho.isNull() ? IdentificacaoVC() : FabricaIdentificacaoVC::ler(filho);
+    IdentificacaoVC identificacao;
+    FilhosXML::comPrimeiro(e, FabricaIdentificacaoVC::kElemento,
+                           [&identificacao](const Elemento& filho) { identificacao = FabricaIdentificacaoVC::ler(filho); });
+    return identificacao;
 }
 
 } // namespace
@@ -83,7 +87,8 @@ QDomElement FabricaVariacaoCambial::escrever(const VariacaoCambial& item, int ti
     return e;
 }
 
-std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const QDomElement& e, int tipo)
+template <typename Elemento>
+std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const Elemento& e, int tipo)
 {
     std::unique_ptr<VariacaoCambial> item;
     switch (tipo) {
@@ -104,12 +109,11 @@ std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const QDomElement& 
     case VariacaoCambial::kMista: {
         auto mista = std::make_unique<VariacaoCambialMista>();
         mista->setIdentificacaoVC(lerIdentificacao(e));
-        const QDomElement real = DocumentoXML::filho(e, kApuracaoReal);
-        if (!real.isNull())
-            FabricaApuracaoVC::lerReal(real, mista->getApuracaoReal());
-        const QDomElement estrangeira = DocumentoXML::filho(e, kApuracaoEstrangeira);
-        if (!estrangeira.isNull())
+        FilhosXML::comPrimeiro(e, kApuracaoReal,
+                               [&mista](const Elemento& real) { FabricaApuracaoVC::lerReal(real, mista->getApuracaoReal()); });
+        FilhosXML::comPrimeiro(e, kApuracaoEstrangeira, [&mista](const Elemento& estrangeira) {
             FabricaApuracaoVC::lerEstrangeira(estrangeira, mista->getApuracaoEstrangeira());
+        });
         mista->setColecaoICM(FabricaColecaoXML<FabricaImpostoConsolidadoMistoVC>::ler(e, QStringLiteral("ColecaoICM")));
         item = std::move(mista);
         break;
@@ -130,3 +134,7 @@ std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const QDomElement& 
     item->setNumeroItem(static_cast<int>(AtributosXML::inteiro(e, QStringLiteral("NumeroItem"), item->getNumeroItem())));
     return item;
 }
+
+// Read from a tree and straight from the text alike.
+template std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const QDomElement&, int);
+template std::unique_ptr<VariacaoCambial> FabricaVariacaoCambial::ler(const ElementoTextoXML&, int);

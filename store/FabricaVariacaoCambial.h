@@ -19,5 +19,6 @@ public:
     static QDomElement escrever(const VariacaoCambial& item, int tipo, QDomDocument& documento, const QString& ns);
     // A missing or unreadable attribute leaves the field at its initial
     // value; an unknown kind gives none.
-    static std::unique_ptr<VariacaoCambial> ler(const QDomElement& elemento, int tipo);
+    template <typename Elemento>
+    static std::unique_ptr<VariacaoCambial> ler(const Elemento& elemento, int tipo);
 };

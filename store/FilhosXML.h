@@ -40,6 +40,29 @@ public:
         }
     }
 
+    // Hands the first child of that name to usar; false, with nothing
+    // handed, when there is none.
+    template <typename Usar>
+    static bool comPrimeiro(const QDomElement& pai, const QString& nome, const Usar& usar)
+    {
+        const QDomElement filho = DocumentoXML::filho(pai, nome);
+        if (filho.isNull())
+            return false;
+        usar(filho);
+        return true;
+    }
+    template <typename Usar>
+    static bool comPrimeiro(const ElementoTextoXML& pai, const QString& nome, const Usar& usar)
+    {
+        for (const ElementoTextoXML& e : pai.filhos()) {
+            if (e.nome() == nome) {
+                usar(e);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The first child of that name; when there is none, a null element, or
     // an empty one of that name read from the text: neither has children.
     static QDomElement primeiro(const QDomElement& pai, const QString& nome) { return DocumentoXML::filho(pai, nome); }

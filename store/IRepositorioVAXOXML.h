@@ -120,6 +120,24 @@ public:
         (void)texto;
         return false;
     }
+    // Hands the capital-gains (foreign-currency) document's element of that
+    // name, one of its root's children, with the elements inside it, to ler,
+    // read straight from the file's text without a tree; false, with nothing
+    // handed, when the store cannot (the element is missing, or the document
+    // is held as a tree, or its text does not read): the tree serves it then.
+    virtual bool lerFichaTextoGanhosCapital(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
+    {
+        (void)ficha;
+        (void)ler;
+        return false;
+    }
+    virtual bool lerFichaTextoVariacaoCambial(const QString& ficha,
+                                              const std::function<void(const ElementoTextoXML&)>& ler)
+    {
+        (void)ficha;
+        (void)ler;
+        return false;
+    }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
     virtual const QString& getNamespace() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CacheRepositorioXML.h"
+#include "FilhosXML.h"
 #include "IRepositorioVAXOXML.h"
 
 #include "core/Excecao.h"
@@ -30,6 +31,7 @@ struct DefinicaoListaGanhosCapital {
 // gains repository holds one per kind and gives it the list element of the
 // document (created in its place when missing). The item factory offers
 //   std::unique_ptr<Item> ler(const QDomElement&);
+//   std::unique_ptr<Item> ler(const ElementoTextoXML&);
 //   QDomElement escrever(const Item&, QDomDocument&, const QString& ns);
 template <typename Item, typename Fabrica>
 class ListaGanhosCapitalXML {
@@ -133,15 +135,17 @@ private:
     {
         try {
             repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
-            const QDomElement lista = obterLista_(definicao_.elementoLista);
             esvaziar();
-            for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-                if (nome == kElementoItem) {
+            const auto lerItens = [this](const auto& lista) {
+                FilhosXML::cadaUm(lista, kElementoItem, [this](const auto& e) {
                     itens_.push_back(Fabrica::ler(e));
                     visao_.append(itens_.back().get());
-                }
-            }
+                });
+            };
+            // Straight from the file's text while the document waits as it;
+            // from the tree, which makes the list when it is missing, otherwise.
+            if (!repositorio_.lerFichaTextoGanhosCapital(definicao_.elementoLista, lerItens))
+                lerItens(obterLista_(definicao_.elementoLista));
         } catch (const ERepositorioXMLError&) {
             liberar();
             throw;

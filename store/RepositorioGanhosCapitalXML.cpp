@@ -208,6 +208,11 @@ TransportesGanhoCapital RepositorioGanhosCapitalXML::recuperarTransportes(const 
 {
     try {
         repositorio_.abrirDeclaracao(id);
+        TransportesGanhoCapital lidos;
+        if (repositorio_.lerFichaTextoGanhosCapital(
+                FabricaTransportesGanhoCapital::kElemento,
+                [&lidos](const ElementoTextoXML& e) { lidos = FabricaTransportesGanhoCapital::ler(e); }))
+            return lidos;
         QDomElement pai = raiz();
         const QDomElement elemento = DocumentoXML::filho(pai, FabricaTransportesGanhoCapital::kElemento);
         if (!elemento.isNull())

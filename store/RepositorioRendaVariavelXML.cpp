@@ -64,7 +64,12 @@ void RepositorioRendaVariavelXML::carregarCache()
 {
     try {
         repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), kCodigoCache);
-        meses_ = FabricaColecaoRendaVariavel::ler(recipiente());
+        // Straight from the file's text while the ficha waits as it; from
+        // the tree, which makes the ficha when it is missing, otherwise.
+        if (!repositorio_.lerFichaTextoDeclaracao(FabricaColecaoRendaVariavel::kElemento, [this](const ElementoTextoXML& e) {
+                meses_ = FabricaColecaoRendaVariavel::ler(e);
+            }))
+            meses_ = FabricaColecaoRendaVariavel::ler(recipiente());
     } catch (const ERepositorioXMLError&) {
         liberarCache();
         throw;

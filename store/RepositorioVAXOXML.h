@@ -79,6 +79,15 @@ public:
     }
     // Their fichas are parsed the first time the document is asked for, not
     // when the declaration opens.
+    bool lerFichaTextoGanhosCapital(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler) override
+    {
+        return gc_.lerFicha(ficha, ler);
+    }
+    bool lerFichaTextoVariacaoCambial(const QString& ficha,
+                                      const std::function<void(const ElementoTextoXML&)>& ler) override
+    {
+        return vc_.lerFicha(ficha, ler);
+    }
     QDomDocument& getDocGanhosCapital() override { return gc_.documento(); }
     QDomDocument& getDocVariacaoCambial() override { return vc_.documento(); }
     const QString& getNamespace() const override { return kNamespace; }

@@ -4,6 +4,7 @@
 #include "FabricaColecaoVariacaoCambial.h"
 #include "FabricaTransportesVariacaoCambial.h"
 #include "FabricaVariacaoCambial.h"
+#include "FilhosXML.h"
 
 #include "core/Excecao.h"
 
@@ -54,6 +55,12 @@ std::unique_ptr<ColecaoVariacaoCambial> RepositorioVariacaoCambialXML::recuperar
 {
     try {
         repositorio_.abrirDeclaracao(id);
+        std::unique_ptr<ColecaoVariacaoCambial> lida;
+        if (!elementoLista(tipo).isEmpty()
+            && repositorio_.lerFichaTextoVariacaoCambial(elementoLista(tipo), [&lida, tipo](const ElementoTextoXML& lista) {
+                   lida = FabricaColecaoVariacaoCambial::ler(lista, tipo);
+               }))
+            return lida;
         return FabricaColecaoVariacaoCambial::ler(obterLista(tipo), tipo);
     } catch (const ERepositorioXMLError&) {
         throw;
@@ -89,6 +96,11 @@ TransportesVariacaoCambial RepositorioVariacaoCambialXML::recuperarTransportes(c
 {
     try {
         repositorio_.abrirDeclaracao(id);
+        TransportesVariacaoCambial lidos;
+        if (repositorio_.lerFichaTextoVariacaoCambial(
+                FabricaTransportesVariacaoCambial::kElemento,
+                [&lidos](const ElementoTextoXML& e) { lidos = FabricaTransportesVariacaoCambial::ler(e); }))
+            return lidos;
         QDomElement pai = raiz();
         const QDomElement elemento = DocumentoXML::filho(pai, FabricaTransportesVariacaoCambial::kElemento);
         if (!elemento.isNull())
@@ -138,14 +150,13 @@ bool RepositorioVariacaoCambialXML::possuiDados(const IdDeclaracao& id)
     } catch (...) {
         throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro recuperando Variação Cambial"));
     }
-    const QDomElement pai = raiz();
-    for (int tipo = VariacaoCambial::kReais; tipo <= VariacaoCambial::kEspecie; ++tipo) {
-        const QDomElement lista = DocumentoXML::filho(pai, elementoLista(tipo));
-        for (QDomElement e = lista.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString nome = e.localName().isEmpty() ? e.tagName() : e.localName();
-            if (nome == FabricaVariacaoCambial::kElemento)
-                return true;
-        }
+    bool tem = false;
+    const auto procurar = [&tem](const auto& lista) {
+        FilhosXML::cadaUm(lista, FabricaVariacaoCambial::kElemento, [&tem](const auto&) { tem = true; });
+    };
+    for (int tipo = VariacaoCambial::kReais; tipo <= VariacaoCambial::kEspecie && !tem; ++tipo) {
+        if (!repositorio_.lerFichaTextoVariacaoCambial(elementoLista(tipo), procurar))
+            procurar(DocumentoXML::filho(raiz(), elementoLista(tipo)));
     }
-    return false;
+    return tem;
 }

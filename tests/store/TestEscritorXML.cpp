@@ -1,6 +1,8 @@
 #include "RegistroTestes.h"
 
 #include "store/DocumentoXML.h"
+#include "store/ElementoTextoXML.h"
+#include "store/EscritorXML.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -105,6 +107,39 @@ QDomElement elementoAleatorio(QDomDocument& documento, QRandomGenerator& sorte, 
     return elemento;
 }
 
+// The same element built twice, as a tree's and as text; the texts may
+// also hold what XML cannot carry (control characters, halves of surrogate
+// pairs standing alone), which both leave out.
+void elementosGemeos(QDomDocument& documento, QRandomGenerator& sorte, int profundidade, QDomElement& arvore,
+                     ElementoTextoXML& texto)
+{
+    static const QString nomes[] = {QStringLiteral("Item"), QStringLiteral("Bem"), QStringLiteral("Lista")};
+    static const QString atributos[] = {QStringLiteral("Valor"), QStringLiteral("Nome"), QStringLiteral("A"),
+        QStringLiteral("b"), QStringLiteral("Codigo"), QStringLiteral("Data")};
+    static const QString estranhos[] = {QString(QChar(0x01)), QString(QChar(0xD800)), QString(QChar(0xDC00)),
+        QString(QChar(0xFFFE)), QStringLiteral("\u00e7\u00e3o"), QStringLiteral("\U0001F3E0x")};
+    const QString nome = nomes[sorte.bounded(3)];
+    arvore = documento.createElementNS(kNs, nome);
+    texto = ElementoTextoXML(nome);
+    const int quantos = sorte.bounded(7);
+    for (int i = 0; i < quantos; ++i) {
+        QString valor = textoAleatorio(sorte);
+        if (sorte.bounded(3) == 0)
+            valor.insert(sorte.bounded(static_cast<int>(valor.size()) + 1), estranhos[sorte.bounded(6)]);
+        const QString atributo = atributos[sorte.bounded(6)];
+        arvore.setAttribute(atributo, valor);
+        texto.setAttribute(atributo, valor);
+    }
+    const int filhos = profundidade > 0 ? sorte.bounded(4) : 0;
+    for (int i = 0; i < filhos; ++i) {
+        QDomElement filhoArvore;
+        ElementoTextoXML filhoTexto(QString{});
+        elementosGemeos(documento, sorte, profundidade - 1, filhoArvore, filhoTexto);
+        arvore.appendChild(filhoArvore);
+        texto.appendChild(filhoTexto);
+    }
+}
+
 } // namespace
 
 class TestEscritorXML : public QObject {
@@ -121,6 +156,22 @@ private slots:
             for (int i = 0; i < fichas; ++i)
                 documento.documentElement().appendChild(elementoAleatorio(documento, sorte, 3));
             QCOMPARE(DocumentoXML::bytes(documento), bytesComQt(documento));
+        }
+    }
+
+    // An item written straight as bytes, as each save of a list ficha
+    // writes it, is the text its tree would be written as.
+    void an_element_built_as_text_is_written_as_its_tree()
+    {
+        QRandomGenerator sorte(20261214);
+        for (int caso = 0; caso < 400; ++caso) {
+            QDomDocument documento;
+            QDomElement arvore;
+            ElementoTextoXML texto(QString{});
+            elementosGemeos(documento, sorte, 3, arvore, texto);
+            QString esperado;
+            EscritorXML(esperado).elemento(arvore);
+            QCOMPARE(EscritorXML::utf8(texto), esperado.toUtf8());
         }
     }
 
