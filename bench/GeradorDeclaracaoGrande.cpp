@@ -616,7 +616,9 @@ void GeradorDeclaracaoGrande::preencherVariacaoCambial(IFachadaVAXO& f, const Id
         Especie especie;
         especie.setNumeroItem(i);
         especie.setNomePais(QStringLiteral("EUA"));
-        especie.setNomeMoeda(QStringLiteral("DÓLAR"));
+        // Each currency its own item: the file links the sales to theirs by
+        // the currency's name.
+        especie.setNomeMoeda(QStringLiteral("MOEDA %1").arg(i, 2, 10, QChar(u'0')));
         especie.setGanhoCapital(700.00);
         especie.setImposto(105.00);
         for (int venda = 1; venda <= 2; ++venda) {

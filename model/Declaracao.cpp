@@ -243,8 +243,10 @@ Declaracao::Fixacao::Fixacao(const Declaracao& declaracao)
 
 Declaracao::Fixacao::~Fixacao()
 {
-    if (--declaracao_.fixacoes_ == 0)
+    if (--declaracao_.fixacoes_ == 0) {
         declaracao_.lembrados_.fill(std::nullopt);
+        declaracao_.lembradosPorChave_.clear();
+    }
 }
 
 double Declaracao::getResultadoAtividadeRural() const

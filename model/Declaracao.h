@@ -7,6 +7,7 @@
 
 #include "core/TClasseStr.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -150,6 +151,20 @@ protected:
         return *guardado;
     }
 
+    // The same for a total named by a key, such as a group of payments.
+    template <class Calculo>
+    double lembrado(const QString& chave, Calculo calcular) const
+    {
+        if (fixacoes_ == 0)
+            return calcular();
+        const auto guardado = lembradosPorChave_.constFind(chave);
+        if (guardado != lembradosPorChave_.cend())
+            return *guardado;
+        const double calculado = calcular();
+        lembradosPorChave_.insert(chave, calculado);
+        return calculado;
+    }
+
     // The rural result with a loss counted as zero, as every total takes it.
     double resultadoAtividadeRuralPositivo() const;
 
@@ -164,4 +179,5 @@ private:
     InformacoesBancarias informacoesBancarias_;
     mutable int fixacoes_ = 0;
     mutable std::array<std::optional<double>, static_cast<std::size_t>(Total::kQuantidade)> lembrados_;
+    mutable QHash<QString, double> lembradosPorChave_;
 };

@@ -166,7 +166,12 @@ double DeclaracaoCompleta::getTotalExclusivos() const
 
 double DeclaracaoCompleta::totalPagamentos(const QString& codigo) const
 {
-    return cadastros_.pagamentos ? cadastros_.pagamentos->totalDedutivel(*id_, codigo) : 0;
+    if (!cadastros_.pagamentos)
+        return 0;
+    // A calculation asks for each group many times, and each time goes over
+    // every payment: under a Fixacao, once.
+    return lembrado(QStringLiteral("pagamentos ") + codigo,
+                    [this, &codigo] { return cadastros_.pagamentos->totalDedutivel(*id_, codigo); });
 }
 
 double DeclaracaoCompleta::getPrevidenciaOficial() const

@@ -502,6 +502,8 @@ void FachadaVAXO::preencherResumoCompleta(CalculosResumoCompleta& resumo)
     const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&recuperarDeclaracao(resumo.getIdDeclaracao()));
     if (!d)
         return;
+    // Nothing changes while the summary is filled: each total is worked out once.
+    const Declaracao::Fixacao fixacao(*d);
     const double saldo = d->getSaldoImposto();
     resumo.setBaseCalculo(d->getBaseCalculo());
     resumo.setCarneLince(d->getCarneLince());
@@ -547,6 +549,7 @@ void FachadaVAXO::preencherResumoSimples(CalculosResumoSimples& resumo)
     const auto* d = dynamic_cast<const DeclaracaoSimplificada*>(&recuperarDeclaracao(resumo.getIdDeclaracao()));
     if (!d)
         return;
+    const Declaracao::Fixacao fixacao(*d);
     const double saldo = d->getSaldoImposto();
     resumo.setBaseCalculo(d->getBaseCalculo());
     resumo.setCarneLinceComplementar(d->getCarneLinceComplementar());

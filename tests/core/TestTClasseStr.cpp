@@ -1,7 +1,12 @@
 #include "core/EInvalido.h"
 #include "core/TClasseStr.h"
 
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
+#include <cstring>
 
 class TestTClasseStr : public QObject {
     Q_OBJECT
@@ -9,6 +14,7 @@ class TestTClasseStr : public QObject {
 private slots:
     void truncation_rounds_at_the_fourth_decimal_then_cuts_to_cents_data();
     void truncation_rounds_at_the_fourth_decimal_then_cuts_to_cents();
+    void truncation_agrees_with_the_text_conversion_for_any_amount();
     void typed_amounts_are_read_whatever_the_mask_data();
     void typed_amounts_are_read_whatever_the_mask();
     void typed_dates_take_the_century_from_the_base_year_pivot_data();
@@ -38,6 +44,9 @@ void TestTClasseStr::truncation_rounds_at_the_fourth_decimal_then_cuts_to_cents_
     QTest::newRow("binary 2.675 stays 2.67") << 2.675 << 2.67;
     QTest::newRow("large amount") << 99999999999.999 << 99999999999.99;
     QTest::newRow("tiny negative is zero") << -0.00001 << 0.0;
+    // Only the first twenty characters of the text are read.
+    QTest::newRow("beyond twenty characters") << 1e25 << 10000000000000000905.0;
+    QTest::newRow("the point is the twentieth character") << 1234567890123456789.0 << 1234567890123456768.0;
 }
 
 void TestTClasseStr::truncation_rounds_at_the_fourth_decimal_then_cuts_to_cents()
@@ -47,6 +56,43 @@ void TestTClasseStr::truncation_rounds_at_the_fourth_decimal_then_cuts_to_cents(
     const double resultado = TClasseStr::TruncaDuasCasas(valor);
     QCOMPARE(resultado, esperado);
     QVERIFY(!std::signbit(resultado) || resultado != 0.0);
+}
+
+// The text the truncation is defined by, through Qt's conversions: the
+// reference for the faster one.
+static double truncadaPeloTexto(double valor)
+{
+    QString texto = QString::number(valor, 'f', 4).left(20);
+    const qsizetype ponto = texto.indexOf(u'.');
+    if (ponto >= 0)
+        texto.truncate(ponto + 3);
+    return QLocale::c().toDouble(texto) + 0.0;
+}
+
+void TestTClasseStr::truncation_agrees_with_the_text_conversion_for_any_amount()
+{
+    QRandomGenerator sorte(20261214);
+    for (int i = 0; i < 200000; ++i) {
+        double valor = 0.0;
+        switch (i % 4) {
+        case 0: valor = static_cast<double>(sorte.bounded(-100000000, 100000000)) / 100.0; break; // cents
+        case 1: valor = static_cast<double>(sorte.bounded(-1000000000, 1000000000)) / 100000.0; break; // five decimals
+        case 2: valor = (sorte.generateDouble() - 0.5) * std::pow(10.0, sorte.bounded(-6, 24)); break;
+        default: {
+            // Any bit pattern: the infinities, NaN and the subnormals too.
+            const quint64 bits = sorte.generate64();
+            std::memcpy(&valor, &bits, sizeof valor);
+            break;
+        }
+        }
+        const double esperado = truncadaPeloTexto(valor);
+        const double obtido = TClasseStr::TruncaDuasCasas(valor);
+        if (std::isnan(esperado))
+            QVERIFY2(std::isnan(obtido), qPrintable(QString::number(valor, 'g', 17)));
+        else
+            QVERIFY2(obtido == esperado && std::signbit(obtido) == std::signbit(esperado),
+                     qPrintable(QString::number(valor, 'g', 17)));
+    }
 }
 
 void TestTClasseStr::typed_amounts_are_read_whatever_the_mask_data()

@@ -798,6 +798,19 @@ void TestCalculoImposto::totals_are_kept_only_while_the_declaration_is_fixed()
     }
     QCOMPARE(d.declaracao().getTotalRendimentosTributaveis(), 50000.00);
     QVERIFY(d.declaracao().getBaseCalculo() > base);
+
+    // The payments of each group, which the full model adds up many times.
+    if (tipo != Declaracao::kCompleta)
+        return;
+    const auto& completa = dynamic_cast<const DeclaracaoCompleta&>(d.declaracao());
+    d.incluirPagamento(QStringLiteral("03"), 1000.00);
+    {
+        const Declaracao::Fixacao fixacao(d.declaracao());
+        QCOMPARE(completa.getDespesasMedicas(), 1000.00);
+        d.incluirPagamento(QStringLiteral("04"), 500.00);
+        QCOMPARE(completa.getDespesasMedicas(), 1000.00);
+    }
+    QCOMPARE(completa.getDespesasMedicas(), 1500.00);
 }
 
 VAXO_REGISTRAR_TESTE(TestCalculoImposto)
