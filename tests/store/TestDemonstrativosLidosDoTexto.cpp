@@ -1,5 +1,6 @@
 #include "RegistroTestes.h"
 #include "store/ElementosPreenchidos.h"
+#include "store/LeiturasAnotadas.h"
 #include "store/MensagemArquivoInteiro.h"
 
 #include "core/Excecao.h"
@@ -23,8 +24,6 @@
 #include "store/RepositorioVAXOXML.h"
 #include "store/RepositorioVariacaoCambialXML.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,14 +158,7 @@ struct Documentos {
 
 void gravar(const QString& pasta, const Documentos& documentos)
 {
-    QDir().mkpath(pasta + u'/' + kCPF);
-    const QList<QPair<QString, QByteArray>> arquivos = {
-        {QStringLiteral("DEC"), documentos.dec}, {QStringLiteral("GC"), documentos.gc}, {QStringLiteral("VC"), documentos.vc}};
-    for (const auto& [prefixo, bytes] : arquivos) {
-        QFile f(pasta + u'/' + kCPF + u'/' + prefixo + kCPF + QStringLiteral(".xml"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(gravarDocumentos(pasta, kCPF, documentos.dec, documentos.gc, documentos.vc));
 }
 
 template <typename Fabrica, typename Colecao>
@@ -184,14 +176,7 @@ QStringList lerDemonstrativos(RepositorioVAXOXML& store)
 {
     const IdDeclaracao id = identidade();
     QStringList lido;
-    const auto ler = [&lido](const QString& nome, const std::function<void()>& lerUm) {
-        lido << nome;
-        try {
-            lerUm();
-        } catch (const ERepositorioXMLError& e) {
-            lido << QStringLiteral("erro: ") + e.mensagem();
-        }
-    };
+    const auto ler = [&lido](const QString& nome, const std::function<void()>& lerUm) { anotarLeitura(lido, nome, lerUm); };
     QDomDocument d;
     RepositorioGanhosCapitalXML gc(store);
     ler(QStringLiteral("imóveis"), [&] { descreverBens<FabricaBemImovelGanhoCapital>(lido, *gc.recuperarBensImoveis(id)); });

@@ -1,5 +1,6 @@
 #include "RegistroTestes.h"
 #include "store/ElementosPreenchidos.h"
+#include "store/LeiturasAnotadas.h"
 #include "store/MensagemArquivoInteiro.h"
 
 #include "core/Excecao.h"
@@ -25,7 +26,6 @@
 #include "store/RepositorioVAXOFalso.h"
 #include "store/RepositorioVAXOXML.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,20 +51,10 @@ QByteArray arquivo(const QByteArray& fichas)
         + "\">" + fichas + "</Declaracao>";
 }
 
-// The declaration's three documents in the data folder, as the store names them.
 void gravar(const QString& pasta, const QByteArray& dec)
 {
-    QDir().mkpath(pasta + u'/' + kCPF);
-    const QList<QPair<QString, QByteArray>> arquivos = {
-        {QStringLiteral("DEC"), dec},
-        {QStringLiteral("GC"), arquivo(QByteArray()).replace("Declaracao", "GanhosCapital")},
-        {QStringLiteral("VC"), arquivo(QByteArray()).replace("Declaracao", "VariacaoCambial")},
-    };
-    for (const auto& [prefixo, bytes] : arquivos) {
-        QFile f(pasta + u'/' + kCPF + u'/' + prefixo + kCPF + QStringLiteral(".xml"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(gravarDocumentos(pasta, kCPF, dec, arquivo(QByteArray()).replace("Declaracao", "GanhosCapital"),
+                             arquivo(QByteArray()).replace("Declaracao", "VariacaoCambial")));
 }
 
 const QByteArray kRends = "<RendsPJ><Titular>"
@@ -122,12 +112,7 @@ QStringList lerListas(RepositorioVAXOXML& store)
     const IdDeclaracao id = identidade();
     QStringList lido;
     const auto ler = [&lido](const QString& lista, const std::function<void()>& lerLista) {
-        lido << lista;
-        try {
-            lerLista();
-        } catch (const ERepositorioXMLError& e) {
-            lido << QStringLiteral("erro: ") + e.mensagem();
-        }
+        anotarLeitura(lido, lista, lerLista);
     };
     RepositorioRendPJXML rends(store);
     for (const bool dependentes : {false, true}) {
