@@ -5,7 +5,6 @@
 #include "Formatos.h"
 #include "LogVaxo.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,24 +16,17 @@ double TClasseStr::TruncaDuasCasas(double valor)
     // The amount written with four decimals (correctly rounded), cut to its
     // first twenty characters and then to two decimals, and read back. The
     // calculation does this to every amount it adds up, so the text is made
-    // on the stack; both conversions are exact, as Qt's are.
+    // on the stack: the buffer holds any double written so, and what is
+    // written always reads back.
     char texto[400];
-    const auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 4);
-    if (erro == std::errc()) {
-        qsizetype tamanho = std::min<qsizetype>(fim - texto, 20);
-        if (const void* ponto = std::memchr(texto, '.', static_cast<size_t>(tamanho)))
-            tamanho = std::min<qsizetype>(tamanho, static_cast<const char*>(ponto) - texto + 3);
-        double lido = 0.0;
-        const auto [lidoAte, erroLido] = std::from_chars(texto, texto + tamanho, lido);
-        // Adding zero turns a negative zero into zero.
-        if (erroLido == std::errc() && lidoAte == texto + tamanho)
-            return lido + 0.0;
-    }
-    QString escrito = QString::number(valor, 'f', 4).left(20);
-    const qsizetype ponto = escrito.indexOf(u'.');
-    if (ponto >= 0)
-        escrito.truncate(ponto + 3);
-    return QLocale::c().toDouble(escrito) + 0.0;
+    const char* fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 4).ptr;
+    qsizetype tamanho = std::min<qsizetype>(fim - texto, 20);
+    if (const void* ponto = std::memchr(texto, '.', static_cast<size_t>(tamanho)))
+        tamanho = std::min<qsizetype>(tamanho, static_cast<const char*>(ponto) - texto + 3);
+    double lido = 0.0;
+    std::from_chars(texto, texto + tamanho, lido);
+    // Adding zero turns a negative zero into zero.
+    return lido + 0.0;
 }
 
 QString TClasseStr::RetiraEspacos(const QString& texto)

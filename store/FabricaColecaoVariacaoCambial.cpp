@@ -1,10 +1,11 @@
 #include "FabricaColecaoVariacaoCambial.h"
 
+#include "ElementoTextoXML.h"
 #include "FabricaVariacaoCambial.h"
 #include "FilhosXML.h"
 
 template <typename Elemento>
-std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::lerDe(const Elemento& lista, int tipo)
+std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const Elemento& lista, int tipo)
 {
     auto colecao = std::make_unique<ColecaoVariacaoCambial>();
     FilhosXML::cadaUm(lista, FabricaVariacaoCambial::kElemento,
@@ -12,12 +13,6 @@ std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::lerDe(con
     return colecao;
 }
 
-std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const QDomElement& lista, int tipo)
-{
-    return lerDe(lista, tipo);
-}
-
-std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const ElementoTextoXML& lista, int tipo)
-{
-    return lerDe(lista, tipo);
-}
+// Read from a tree and straight from the text alike.
+template std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const QDomElement&, int);
+template std::unique_ptr<ColecaoVariacaoCambial> FabricaColecaoVariacaoCambial::ler(const ElementoTextoXML&, int);
