@@ -4,25 +4,36 @@
 
 #include "core/Formatador.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
 constexpr qsizetype kTamanhoControle = 10;
+
+// The ten digits at the line's end as the number they write, or -1 when they
+// are not all digits.
+std::int64_t controleEscrito(const char* digitos)
+{
+    std::int64_t valor = 0;
+    for (int i = 0; i < kTamanhoControle; ++i) {
+        const auto d = static_cast<unsigned char>(digitos[i] - '0');
+        if (d > 9)
+            return -1;
+        valor = valor * 10 + d;
+    }
+    return valor;
+}
 
 } // namespace
 
 ControlesLinhasTXT::ControlesLinhasTXT(const DocumentoTXT& documento)
 {
     const qsizetype quantidade = documento.quantidadeLinhas();
-    crcs_.resize(static_cast<std::size_t>(quantidade));
-    tamanhos_.resize(static_cast<std::size_t>(quantidade));
+    cadeia_.resize(static_cast<std::size_t>(quantidade));
     confere_.resize(static_cast<std::size_t>(quantidade));
     std::vector<char> normalizada;
+    std::uint32_t cadeia = 0;
     for (qsizetype i = 0; i < quantidade; ++i) {
         const QByteArrayView linha = documento.bytesLinha(i);
         const qsizetype n = linha.size();
@@ -34,19 +45,17 @@ ControlesLinhasTXT::ControlesLinhasTXT(const DocumentoTXT& documento)
             Formatador::normalizaCodigos(linha, normalizada.data());
             dados = normalizada.data();
         }
-        // The line's control, then the rest of the line continued from it:
-        // the CRC of the whole line comes out of the same pass.
-        const qsizetype coberto = n > kTamanhoControle ? std::min<qsizetype>(n - kTamanhoControle, HashAdaptor::kTamanhoBuffer) : n;
         const std::uint32_t zero = 0;
-        const std::uint32_t controle = HashAdaptor::CRC32(dados, coberto, &zero);
-        char digitos[kTamanhoControle];
-        HashAdaptor::digitosControle(controle, digitos);
-        const bool confere = n > kTamanhoControle
-            && std::memcmp(digitos, linha.data() + n - kTamanhoControle, kTamanhoControle) == 0;
         const std::size_t k = static_cast<std::size_t>(i);
-        crcs_[k] = HashAdaptor::CRC32(dados + coberto, n - coberto, &controle);
-        tamanhos_[k] = n;
-        confere_[k] = confere;
+        if (n > kTamanhoControle) {
+            const qsizetype coberto = std::min<qsizetype>(n - kTamanhoControle, HashAdaptor::kTamanhoBuffer);
+            const std::uint32_t controle = HashAdaptor::CRC32(dados, coberto, &zero);
+            confere_[k] = controleEscrito(linha.data() + n - kTamanhoControle) == static_cast<std::int64_t>(controle);
+        }
+        // The header stays out of the chain.
+        if (i > 0)
+            cadeia = HashAdaptor::CRC32(dados, n, &cadeia);
+        cadeia_[k] = cadeia;
     }
 }
 
@@ -60,16 +69,5 @@ qsizetype ControlesLinhasTXT::primeiraInvalida() const
 
 std::uint32_t ControlesLinhasTXT::encadear(qsizetype ultima) const
 {
-    // The chain continues the running CRC over each line; joined from the
-    // lines' own CRCs, with the operator for each line length made once.
-    std::unordered_map<qsizetype, uLong> operadores;
-    uLong estado = 0;
-    for (qsizetype i = 1; i <= ultima; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        auto [operador, novo] = operadores.try_emplace(tamanhos_[k], 0);
-        if (novo)
-            operador->second = crc32_combine_gen64(static_cast<z_off64_t>(tamanhos_[k]));
-        estado = crc32_combine_op(estado, crcs_[k], operador->second);
-    }
-    return static_cast<std::uint32_t>(estado);
+    return ultima <= 0 ? 0 : cadeia_.at(static_cast<std::size_t>(ultima));
 }

@@ -7,8 +7,9 @@
 
 // The controls of a declaration file's lines, from the bytes read: whether
 // each line's last ten digits are the control of the normalised characters
-// before them (the first 1,024 at most), and the CRC of the whole normalised
-// line, which the file's hash chains. One pass over the bytes gives both.
+// before them (the first 1,024 at most), and the running CRC of the whole
+// normalised lines after the header, of which the file's hash takes the lines
+// up to the trailer. One pass over the lines gives both.
 class ControlesLinhasTXT {
 public:
     // The document's lines as read (temBytes()).
@@ -21,7 +22,8 @@ public:
     std::uint32_t encadear(qsizetype ultima) const;
 
 private:
-    std::vector<std::uint32_t> crcs_;
-    std::vector<qsizetype> tamanhos_;
+    // After each line, the running CRC of the lines from the first after the
+    // header up to it.
+    std::vector<std::uint32_t> cadeia_;
     std::vector<bool> confere_;
 };

@@ -248,15 +248,24 @@ void DocumentoAjusteTXT::verificarRegistros() const
     std::unordered_map<std::uint16_t, const LeiauteBytesTXT*> leiautes;
     const ControlesLinhasTXT* controles = temBytes() ? &this->controles() : nullptr;
     const qsizetype ultima = ultimaLinhaDeclaracao();
+    std::uint16_t chaveAnterior = 0;
+    bool temAnterior = false;
+    const LeiauteBytesTXT* leiauteAnterior = nullptr;
     for (qsizetype i = 1; i <= ultima; ++i) {
         if (controles && controles->confere(i)) {
             const QByteArrayView bytes = bytesLinha(i);
             const auto chave = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(0)) << 8
                                                           | static_cast<unsigned char>(bytes.at(1)));
-            auto [leiaute, novo] = leiautes.try_emplace(chave, nullptr);
-            if (novo)
-                leiaute->second = leiauteBytes(getFamilia(), chave);
-            if (leiaute->second && leiaute->second->liberaLinha(bytes))
+            // Lines come in runs of one type: the last layout is asked first.
+            if (chave != chaveAnterior || !temAnterior) {
+                auto [leiaute, novo] = leiautes.try_emplace(chave, nullptr);
+                if (novo)
+                    leiaute->second = leiauteBytes(getFamilia(), chave);
+                leiauteAnterior = leiaute->second;
+                chaveAnterior = chave;
+                temAnterior = true;
+            }
+            if (leiauteAnterior && leiauteAnterior->liberaLinha(bytes))
                 continue;
         }
         const QString linha = this->linha(i);

@@ -5,22 +5,44 @@
 
 #include <QMessageAuthenticationCode>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
-#include <algorithm>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <vector>
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+// libdeflate's CRC leaves the upper halves of the vector registers in use;
+// the plain SSE code that runs next (checking a line's bytes) then waits on
+// every instruction until they are cleared.
+__attribute__((target("avx"))) void limparRegistrosAvx()
+{
+    _mm256_zeroupper();
+}
+
+void depoisDoCrc()
+{
+    static const bool temAvx = __builtin_cpu_supports("avx");
+    if (temAvx)
+        limparRegistrosAvx();
+}
+#else
+void depoisDoCrc() {}
+#endif
+
+} // namespace
 
 std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const std::uint32_t* estado)
 {
-    uLong crc = *estado;
-    // zlib takes the length as uInt: feed it in pieces.
-    while (tamanho > 0) {
-        const uInt parte = static_cast<uInt>(std::min<std::int64_t>(tamanho, 1 << 30));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(dados), parte);
-        dados += parte;
-        tamanho -= parte;
-    }
-    return static_cast<std::uint32_t>(crc);
+    if (tamanho <= 0)
+        return *estado;
+    const std::uint32_t crc = libdeflate_crc32(*estado, dados, static_cast<std::size_t>(tamanho));
+    depoisDoCrc();
+    return crc;
 }
 
 std::uint32_t HashAdaptor::crcContinuado(QStringView texto, std::uint32_t estado)

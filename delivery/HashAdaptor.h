@@ -4,8 +4,9 @@
 #include <cstdint>
 
 // The control numbers of the delivery files and the receipt signature check.
-// CRC32 is zlib's CRC-32, which continues from a running value: the control
-// of a chain of texts equals the control of their concatenation.
+// CRC32 is the standard CRC-32, zlib's crc32 (worked out by libdeflate's),
+// which continues from a running value: the control of a chain of texts
+// equals the control of their concatenation.
 class HashAdaptor {
 public:
     // Texts longer than this are cut before hashing.

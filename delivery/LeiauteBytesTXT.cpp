@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -30,16 +31,6 @@ bool espaco(char c)
 {
     static const std::array<bool, 256>& tabela = espacos();
     return tabela[static_cast<unsigned char>(c)];
-}
-
-bool digitos(QByteArrayView campo)
-{
-    // A byte mask and no branch in the loop: the compiler checks sixteen
-    // bytes at a time.
-    std::uint8_t fora = 0;
-    for (const char c : campo)
-        fora |= static_cast<std::uint8_t>(-static_cast<int>(static_cast<std::uint8_t>(c - '0') > 9));
-    return fora == 0 && !campo.isEmpty();
 }
 
 // Where the blanks that pad a field start: eight bytes at a time, as a text
@@ -82,34 +73,60 @@ bool indicador(QByteArrayView campo)
 
 LeiauteBytesTXT::LeiauteBytesTXT(const TRegistroTXT& registro)
     : tamanho_(registro.getTamanho())
+    , digito_(static_cast<std::size_t>(std::max(tamanho_, 0)), 0)
 {
-    for (const auto& campo : registro.getCampos())
-        colunas_.push_back({campo.getInicio(), campo.getCampo().getTamanho(),
-                            static_cast<char>(campo.getCampo().getTipo().at(0).unicode())});
+    for (const auto& campo : registro.getCampos()) {
+        const Coluna coluna{campo.getInicio(), campo.getCampo().getTamanho()};
+        if (coluna.inicio < 0 || coluna.tamanho <= 0 || coluna.inicio + coluna.tamanho > tamanho_) {
+            semAtalho_ = true;
+            continue;
+        }
+        switch (campo.getCampo().getTipo().at(0).unicode()) {
+        case 'N':
+            // Digits alone are read as they are and written back the same.
+            if (coluna.tamanho > kMaiorNumeroDireto)
+                semAtalho_ = true;
+            std::fill_n(digito_.begin() + coluna.inicio, coluna.tamanho, std::uint8_t{0xFF});
+            break;
+        case 'C':
+            textos_.push_back(coluna);
+            break;
+        default:
+            indicadores_.push_back(coluna);
+            break;
+        }
+    }
     controleNoFim_ = registro.campoNoFim(QStringLiteral("NR_CONTROLE"), kTamanhoControle);
 }
 
 bool LeiauteBytesTXT::liberaLinha(QByteArrayView linha) const
 {
-    if (!controleNoFim_ || linha.size() != tamanho_)
+    if (semAtalho_ || !controleNoFim_ || linha.size() != tamanho_)
         return false;
-    for (const Coluna& coluna : colunas_) {
-        const QByteArrayView campo = linha.sliced(coluna.inicio, coluna.tamanho);
-        switch (coluna.letra) {
-        case 'N':
-            // Digits alone are read as they are and written back the same.
-            if (coluna.tamanho > kMaiorNumeroDireto || !digitos(campo))
-                return false;
-            break;
-        case 'C':
-            if (!textoAlinhado(campo))
-                return false;
-            break;
-        default:
-            if (!indicador(campo))
-                return false;
-            break;
-        }
+    // The columns of digits all at once, and whether the line holds any
+    // blank other than the space (in this code page the controls from tab to
+    // carriage return, and the no-break space): byte masks and no branch in
+    // the loop, so that the compiler checks sixteen bytes at a time.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(linha.data());
+    const auto mascara = [](bool v) { return static_cast<std::uint8_t>(-static_cast<int>(v)); };
+    std::uint8_t fora = 0;
+    std::uint8_t outrosBrancos = 0;
+    for (std::size_t i = 0; i < digito_.size(); ++i) {
+        const std::uint8_t b = bytes[i];
+        fora |= digito_[i] & mascara(static_cast<std::uint8_t>(b - '0') > 9);
+        outrosBrancos |= mascara(static_cast<std::uint8_t>(b - '\t') < 5) | mascara(b == 0xA0);
     }
+    if (fora != 0)
+        return false;
+    for (const Coluna& coluna : textos_) {
+        const QByteArrayView campo = linha.sliced(coluna.inicio, coluna.tamanho);
+        // With the space the only blank, a text is aligned when it starts
+        // with anything else, or is blank throughout.
+        if (outrosBrancos == 0 ? campo.at(0) == ' ' && fimDoTexto(campo) != 0 : !textoAlinhado(campo))
+            return false;
+    }
+    for (const Coluna& coluna : indicadores_)
+        if (!indicador(linha.sliced(coluna.inicio, coluna.tamanho)))
+            return false;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 
+#include <cstdint>
 #include <vector>
 
 // A record type's fields as columns of bytes, to clear a line of a file read
@@ -21,11 +22,16 @@ private:
     struct Coluna {
         int inicio;
         int tamanho;
-        char letra;
     };
 
-    std::vector<Coluna> colunas_;
     int tamanho_ = 0;
+    // 0xFF at each column of a number field.
+    std::vector<std::uint8_t> digito_;
+    std::vector<Coluna> textos_;
+    std::vector<Coluna> indicadores_;
+    // A layout whose lines always go to the record: a number too long to
+    // take as its digits, or a field outside the line.
+    bool semAtalho_ = false;
     // False when the control field is not the line's last ten columns: the
     // line's own control would then not be the record's.
     bool controleNoFim_ = false;
