@@ -23,3 +23,22 @@ double CadastroPagamentos::totalDedutivel(const IdDeclaracao& id, const QString&
     });
     return std::max(soma, 0.0);
 }
+
+std::vector<std::pair<QString, double>> CadastroPagamentos::totaisDedutiveis(const IdDeclaracao& id)
+{
+    std::vector<std::pair<QString, double>> totais;
+    const auto colecao = repositorio().recuperar(id, kOrdemAtual);
+    for (const Pagamento* pagamento : colecao->itens()) {
+        QStringView codigo = QStringView(pagamento->getCodigo()).trimmed();
+        if (codigo == u"04")
+            codigo = u"03";
+        // A handful of groups: looked up in a row.
+        auto total = std::find_if(totais.begin(), totais.end(), [codigo](const auto& t) { return t.first == codigo; });
+        if (total == totais.end())
+            total = totais.insert(totais.end(), {codigo.toString(), 0.0});
+        total->second += pagamento->getValorPago() - pagamento->getValorDedutivel();
+    }
+    for (auto& total : totais)
+        total.second = std::max(total.second, 0.0);
+    return totais;
+}

@@ -16,4 +16,8 @@ public:
     // together. The sum of amount paid minus the non-deductible part over
     // the group's payments, 0 when that sum is negative.
     double totalDedutivel(const IdDeclaracao& id, const QString& grupo);
+    // Every group's deductible total from one pass over the payments, each
+    // under its code as the payments write it ("03" for the medical group),
+    // each sum taken in the order of the payments as totalDedutivel takes it.
+    std::vector<std::pair<QString, double>> totaisDedutiveis(const IdDeclaracao& id);
 };

@@ -165,6 +165,16 @@ protected:
         return calculado;
     }
 
+    // Whether totals are kept now.
+    bool fixada() const { return fixacoes_ > 0; }
+    // Keeps a total under its key, as lembrado would have; nothing when not
+    // fixed.
+    void lembrar(const QString& chave, double valor) const
+    {
+        if (fixacoes_ > 0)
+            lembradosPorChave_.insert(chave, valor);
+    }
+
     // The rural result with a loss counted as zero, as every total takes it.
     double resultadoAtividadeRuralPositivo() const;
 

@@ -168,10 +168,18 @@ double DeclaracaoCompleta::totalPagamentos(const QString& codigo) const
 {
     if (!cadastros_.pagamentos)
         return 0;
-    // A calculation asks for each group many times, and each time goes over
-    // every payment: under a Fixacao, once.
-    return lembrado(QStringLiteral("pagamentos ") + codigo,
-                    [this, &codigo] { return cadastros_.pagamentos->totalDedutivel(*id_, codigo); });
+    if (!fixada())
+        return cadastros_.pagamentos->totalDedutivel(*id_, codigo);
+    // A calculation asks for each group many times: under a Fixacao, every
+    // group's total comes from one pass over the payments, and a group no
+    // payment has is 0.
+    lembrado(QStringLiteral("pagamentos"), [this] {
+        for (const auto& [grupo, total] : cadastros_.pagamentos->totaisDedutiveis(*id_))
+            lembrar(QStringLiteral("pagamentos ") + grupo, total);
+        return 0.0;
+    });
+    const QString grupo = codigo == u"04" ? QStringLiteral("03") : codigo;
+    return lembrado(QStringLiteral("pagamentos ") + grupo, [] { return 0.0; });
 }
 
 double DeclaracaoCompleta::getPrevidenciaOficial() const

@@ -84,6 +84,8 @@ void TestCadastroPagamentos::deductible_total_of_a_group_data()
     QTest::newRow("a negative sum is 0") << QStringList{"03:100:300", "04:50:0"} << "03" << 0.0;
     QTest::newRow("several payments of one code") << QStringList{"06:100:0", "06:40:60", "07:9:0"} << "06" << 80.0;
     QTest::newRow("codes compared without blanks") << QStringList{" 10:30:0"} << "10" << 30.0;
+    QTest::newRow("cents of both medical codes, in the payments' order")
+        << QStringList{"03:0.1:0", "01:5:0", "04:0.2:0", "03:0.3:0"} << "03" << 0.6;
 }
 
 void TestCadastroPagamentos::deductible_total_of_a_group()
@@ -95,7 +97,16 @@ void TestCadastroPagamentos::deductible_total_of_a_group()
         const QStringList campos = p.split(u':');
         incluir(campos.at(0), campos.at(1).toDouble(), campos.at(2).toDouble());
     }
-    QCOMPARE(cadastro_->totalDedutivel(id_, grupo), total);
+    const double dedutivel = cadastro_->totalDedutivel(id_, grupo);
+    QCOMPARE(dedutivel, total);
+
+    // Every group's total from one pass is the same double, to the last bit.
+    const QString chave = grupo == u"04" ? QStringLiteral("03") : grupo;
+    double deUmaVez = 0.0;
+    for (const auto& [g, t] : cadastro_->totaisDedutiveis(id_))
+        if (g == chave)
+            deUmaVez = t;
+    QVERIFY2(deUmaVez == dedutivel, qPrintable(QString::number(deUmaVez, 'g', 17)));
 }
 
 void TestCadastroPagamentos::check_numbers_payments_in_inclusion_order()
