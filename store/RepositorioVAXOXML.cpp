@@ -49,7 +49,16 @@ QByteArray lerArquivo(const QString& caminho, const QString& nome)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    return arquivo.readAll();
+    // readAll rather than a buffer of the file's exact size: its buffer,
+    // rounded up, puts a document of twenty-odd megabytes above the size the
+    // C library maps apart, so that it goes back to the system when let go.
+    // An exact buffer stays in the heap, and opening a declaration of ten
+    // thousand items again then peaked higher by the document's size.
+    QByteArray bytes = arquivo.readAll();
+    // A read that fails half-way leaves part of the document.
+    if (arquivo.error() != QFileDevice::NoError)
+        throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
+    return bytes;
 }
 
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
