@@ -3,6 +3,11 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include <cstdint>
 
 void PoliticaMemoria::aplicar()
 {
@@ -12,5 +17,22 @@ void PoliticaMemoria::aplicar()
     // with the process rather than going back to the system.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
+}
+
+void PoliticaMemoria::paginasGrandes(void* inicio, std::size_t tamanho)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only whole huge pages inside the buffer; the advice is a hint, and a
+    // system that refuses it leaves the buffer as it was.
+    constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
+    const auto comeco = reinterpret_cast<std::uintptr_t>(inicio);
+    const std::uintptr_t alinhado = (comeco + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const std::uintptr_t fim = (comeco + tamanho) & ~(kPaginaGrande - 1);
+    if (fim > alinhado)
+        madvise(reinterpret_cast<void*>(alinhado), fim - alinhado, MADV_HUGEPAGE);
+#else
+    (void)inicio;
+    (void)tamanho;
 #endif
 }

@@ -160,13 +160,18 @@ QString DocumentoAjusteTXT::calcularHash() const
 
 qsizetype DocumentoAjusteTXT::ultimaLinhaDeclaracao() const
 {
+    if (ultimaLinha_)
+        return *ultimaLinha_;
     const qsizetype quantidade = quantidadeLinhas();
+    ultimaLinha_ = quantidade - 1;
     for (qsizetype i = 1; i < quantidade; ++i) {
         const bool trailer = temBytes() ? bytesLinha(i).startsWith("T9") : getLinhas().at(i).startsWith(kTipoTrailer);
-        if (trailer)
-            return i;
+        if (trailer) {
+            ultimaLinha_ = i;
+            break;
+        }
     }
-    return quantidade - 1;
+    return *ultimaLinha_;
 }
 
 const ControlesLinhasTXT& DocumentoAjusteTXT::controles() const

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The declaration file: the delivery file of the year, its backup copy, last
 // year's delivery file and the receipt file. Writing appends batches of
@@ -72,7 +73,11 @@ public:
     static bool tipoVariacaoCambial(QStringView tipo);
 
 protected:
-    void linhasMudaram() override { controles_.reset(); }
+    void linhasMudaram() override
+    {
+        controles_.reset();
+        ultimaLinha_.reset();
+    }
 
 private:
     // The controls of the lines as read, worked out once.
@@ -80,4 +85,7 @@ private:
 
     std::unique_ptr<TRegistroVAXOTXT> trailer_;
     mutable std::unique_ptr<ControlesLinhasTXT> controles_;
+    // Found once: each check asks for it, and finding it reads the start of
+    // every line.
+    mutable std::optional<qsizetype> ultimaLinha_;
 };

@@ -4,6 +4,7 @@
 #include "core/EInvalido.h"
 #include "core/Formatador.h"
 #include "core/GravacaoSegura.h"
+#include "core/PoliticaMemoria.h"
 
 #include <QFile>
 
@@ -25,6 +26,7 @@ void DocumentoTXT::ler()
     // Read into a buffer of the file's size: readAll's growing buffer
     // would hold twice a large file's size for as long as the bytes are kept.
     QByteArray bytes(arquivo.size(), Qt::Uninitialized);
+    PoliticaMemoria::paginasGrandes(bytes.data(), static_cast<std::size_t>(bytes.size()));
     const qint64 lidos = arquivo.read(bytes.data(), bytes.size());
     if (lidos >= 0 && lidos < bytes.size())
         bytes.truncate(lidos);
@@ -135,6 +137,7 @@ void DocumentoTXT::substituirLinha(qsizetype indice, const QString& linha)
     }
     soltarBytes();
     linhas_[indice] = linha;
+    linhasMudaram();
 }
 
 void DocumentoTXT::gravar() const
@@ -190,6 +193,7 @@ void DocumentoTXT::adicionarLinhas(const QStringList& linhas)
     }
     soltarBytes();
     linhas_.append(linhas);
+    linhasMudaram();
 }
 
 QStringList DocumentoTXT::linhasDoTipo(const QString& prefixo) const

@@ -83,6 +83,37 @@ private slots:
         documento.verificarLinhas();
     }
 
+    // The declaration ends at the first trailer, however the lines came: read
+    // from disk, added, or one replaced.
+    void the_declaration_ends_at_the_first_trailer_as_the_lines_change_data()
+    {
+        QTest::addColumn<bool>("doDisco");
+        QTest::newRow("lines held as text") << false;
+        QTest::newRow("lines read from disk") << true;
+    }
+
+    void the_declaration_ends_at_the_first_trailer_as_the_lines_change()
+    {
+        QFETCH(bool, doDisco);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("x.DEC"));
+        DocumentoAjusteTXT documento(LeiautesTXT::kFamiliaDeclaracao, caminho);
+        const QStringList inicio{QStringLiteral("VA HEADER"), QStringLiteral("16 A"), QStringLiteral("27 B")};
+        if (doDisco) {
+            escrever(caminho, inicio);
+            documento.ler();
+        } else {
+            documento.adicionarLinhas(inicio);
+        }
+        QCOMPARE(documento.ultimaLinhaDeclaracao(), 2);
+        documento.adicionarLinhas({QStringLiteral("T9 TRAILER"), QStringLiteral("R9 RECIBO")});
+        QCOMPARE(documento.ultimaLinhaDeclaracao(), 3);
+        documento.substituirLinha(1, QStringLiteral("T9 OUTRO"));
+        QCOMPARE(documento.ultimaLinhaDeclaracao(), 1);
+        documento.substituirLinha(1, QStringLiteral("16 A"));
+        QCOMPARE(documento.ultimaLinhaDeclaracao(), 3);
+    }
+
     void the_receipt_file_checks_controls_and_cpf_data()
     {
         QTest::addColumn<int>("linhaAlterada");
