@@ -9,13 +9,21 @@
 
 #include <cstdint>
 
+namespace {
+
+// The largest block the C library takes from the heap; above it, a block
+// is mapped apart.
+constexpr std::size_t kMaiorBlocoDoHeap = 32 * 1024 * 1024;
+
+} // namespace
+
 void PoliticaMemoria::aplicar()
 {
 #if defined(__GLIBC__)
     // Blocks up to 32 MiB (the most the library takes here) come from the
     // heap and are used again, and up to 128 MiB free at the heap's top stay
     // with the process rather than going back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMaiorBlocoDoHeap));
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
 }
@@ -23,6 +31,10 @@ void PoliticaMemoria::aplicar()
 void PoliticaMemoria::paginasGrandes(void* inicio, std::size_t tamanho)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // A block in the heap is used again without new faults, and advice
+    // there would split the heap's mapping.
+    if (tamanho < kMaiorBlocoDoHeap)
+        return;
     // Only whole huge pages inside the buffer; the advice is a hint, and a
     // system that refuses it leaves the buffer as it was.
     constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
