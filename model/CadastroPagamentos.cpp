@@ -13,13 +13,11 @@ double CadastroPagamentos::totalDedutivel(const IdDeclaracao& id, const QString&
     // up before a negative sum is dropped.
     // The summary asks for each group many times over every payment: the
     // codes are compared as views, without copies.
-    const bool medico = grupo == u"03" || grupo == u"04";
-    const auto doGrupo = [medico, &grupo](QStringView codigo) {
-        return medico ? codigo == u"03" || codigo == u"04" : codigo == grupo;
-    };
-    const double soma = somar(id, [&doGrupo](const Pagamento& pagamento) {
-        return doGrupo(QStringView(pagamento.getCodigo()).trimmed()) ? pagamento.getValorPago() - pagamento.getValorDedutivel()
-                                                                     : 0.0;
+    const QStringView pedido = CadastroPagamentos::grupo(grupo);
+    const double soma = somar(id, [pedido](const Pagamento& pagamento) {
+        return CadastroPagamentos::grupo(QStringView(pagamento.getCodigo()).trimmed()) == pedido
+            ? pagamento.getValorPago() - pagamento.getValorDedutivel()
+            : 0.0;
     });
     return std::max(soma, 0.0);
 }
@@ -29,9 +27,7 @@ std::vector<std::pair<QString, double>> CadastroPagamentos::totaisDedutiveis(con
     std::vector<std::pair<QString, double>> totais;
     const auto colecao = repositorio().recuperar(id, kOrdemAtual);
     for (const Pagamento* pagamento : colecao->itens()) {
-        QStringView codigo = QStringView(pagamento->getCodigo()).trimmed();
-        if (codigo == u"04")
-            codigo = u"03";
+        const QStringView codigo = grupo(QStringView(pagamento->getCodigo()).trimmed());
         // A handful of groups: looked up in a row.
         auto total = std::find_if(totais.begin(), totais.end(), [codigo](const auto& t) { return t.first == codigo; });
         if (total == totais.end())

@@ -16,6 +16,9 @@ public:
     // together. The sum of amount paid minus the non-deductible part over
     // the group's payments, 0 when that sum is negative.
     double totalDedutivel(const IdDeclaracao& id, const QString& grupo);
+    // The group a code belongs to: "04" (medical expenses abroad) is in the
+    // medical group "03", every other code is a group of its own.
+    static QStringView grupo(QStringView codigo) { return codigo == u"04" ? QStringView(u"03") : codigo; }
     // Every group's deductible total from one pass over the payments, each
     // under its code as the payments write it ("03" for the medical group),
     // each sum taken in the order of the payments as totalDedutivel takes it.

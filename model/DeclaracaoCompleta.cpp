@@ -178,8 +178,7 @@ double DeclaracaoCompleta::totalPagamentos(const QString& codigo) const
             lembrar(QStringLiteral("pagamentos ") + grupo, total);
         return 0.0;
     });
-    const QString grupo = codigo == u"04" ? QStringLiteral("03") : codigo;
-    return lembrado(QStringLiteral("pagamentos ") + grupo, [] { return 0.0; });
+    return lembrado(QStringLiteral("pagamentos ") + CadastroPagamentos::grupo(codigo).toString(), [] { return 0.0; });
 }
 
 double DeclaracaoCompleta::getPrevidenciaOficial() const

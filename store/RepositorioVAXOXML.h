@@ -77,8 +77,6 @@ public:
     {
         dec_.ler(ficha, anterior, ler);
     }
-    // Their fichas are parsed the first time the document is asked for, not
-    // when the declaration opens.
     bool lerFichaTextoGanhosCapital(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler) override
     {
         return gc_.lerFicha(ficha, ler);
@@ -88,6 +86,8 @@ public:
     {
         return vc_.lerFicha(ficha, ler);
     }
+    // Their fichas are parsed the first time the document is asked for, not
+    // when the declaration opens.
     QDomDocument& getDocGanhosCapital() override { return gc_.documento(); }
     QDomDocument& getDocVariacaoCambial() override { return vc_.documento(); }
     const QString& getNamespace() const override { return kNamespace; }
