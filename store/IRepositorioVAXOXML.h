@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class InscricaoCacheXML;
+
 // What the ficha repositories ask of the XML store: the in-memory documents
 // of the open declaration, the namespace, the cache marks, and writing a
 // document back to its file.
@@ -149,6 +151,10 @@ public:
     virtual QString getDonoCache(int codigo) const = 0;
     // None (a null pointer) clears the mark.
     virtual void setDonoCache(const IdDeclaracao* id, int codigo) = 0;
+    // The caches let go when the open declaration is forgotten; a store that
+    // keeps no declaration open between uses need not list them.
+    virtual void inscreverCache(const InscricaoCacheXML* /*cache*/) {}
+    virtual void cancelarCache(const InscricaoCacheXML* /*cache*/) {}
 
     // Each writes its document only while a declaration is open and loaded.
     virtual void salvarArquivoDeclaracao() = 0;

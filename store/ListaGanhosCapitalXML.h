@@ -3,6 +3,7 @@
 #include "CacheRepositorioXML.h"
 #include "FilhosXML.h"
 #include "IRepositorioVAXOXML.h"
+#include "InscricaoCacheXML.h"
 
 #include "core/Excecao.h"
 #include "model/ColecaoBemGanhoCapital.h"
@@ -169,4 +170,5 @@ private:
     QList<Item*> visao_;
     std::shared_ptr<Colecao> colecao_;
     bool modificado_ = false;
+    InscricaoCacheXML inscricao_{repositorio_, [this] { liberar(); }};
 };

@@ -5,6 +5,7 @@
 #include "EscritorXML.h"
 #include "FabricaAtividadeRural.h"
 #include "IRepositorioVAXOXML.h"
+#include "InscricaoCacheXML.h"
 
 #include "core/Excecao.h"
 #include "core/LogVaxo.h"
@@ -199,6 +200,16 @@ private:
         repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
     }
 
+    // The items and the room they took, gone with the declaration.
+    void liberarCache()
+    {
+        for (int lado = 0; lado < LadoAR::kQuantidade; ++lado) {
+            visao_[lado] = QList<Item*>();
+            mestre_[lado] = std::vector<std::unique_ptr<Item>>();
+        }
+        falharCache();
+    }
+
     // Both sides at once, Brazil first.
     void preencherCache()
     {
@@ -266,4 +277,5 @@ private:
     std::array<std::shared_ptr<Colecao>, LadoAR::kQuantidade> colecao_;
     std::array<bool, LadoAR::kQuantidade> modificado_{};
     int ordem_ = kOrdemInclusao;
+    InscricaoCacheXML inscricao_{repositorio_, [this] { liberarCache(); }};
 };

@@ -7,6 +7,7 @@
 #include "ElementoTextoXML.h"
 #include "EscritorXML.h"
 #include "IRepositorioVAXOXML.h"
+#include "InscricaoCacheXML.h"
 
 #include "core/Excecao.h"
 #include "model/IRepositorioLista.h"
@@ -288,6 +289,14 @@ private:
         repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
     }
 
+    // The items and the room they took, gone with the declaration.
+    void liberarCache()
+    {
+        visao_ = QList<Item*>();
+        mestre_ = std::vector<std::unique_ptr<Item>>();
+        falharCache();
+    }
+
     void garantirCache(const IdDeclaracao& id, const QString& mensagem)
     {
         CacheRepositorioXML::garantir(
@@ -323,4 +332,5 @@ private:
     std::shared_ptr<Colecao> colecao_;
     int ordem_ = kOrdemInclusao;
     bool modificado_ = false;
+    InscricaoCacheXML inscricao_{repositorio_, [this] { liberarCache(); }};
 };

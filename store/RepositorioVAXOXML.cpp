@@ -1,5 +1,7 @@
 #include "RepositorioVAXOXML.h"
 
+#include "InscricaoCacheXML.h"
+
 #include "DocumentoXML.h"
 #include "EsqueletoDeclaracao.h"
 #include "FabricaDadosDeclaracao.h"
@@ -395,6 +397,17 @@ void RepositorioVAXOXML::esquecer()
     recuperada_.reset();
     declaracao_.reset();
     marcas_.fill(QString());
+    // With no declaration open neither the caches nor the documents are
+    // written again: let them go now, not when the next opening has read its
+    // own beside them.
+    for (const InscricaoCacheXML* cache : caches_)
+        cache->liberar();
+    dec_.limpar();
+    gc_.limpar();
+    vc_.limpar();
+    caminhoDec_.clear();
+    caminhoGC_.clear();
+    caminhoVC_.clear();
 }
 
 void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <array>
 #include <memory>
+#include <vector>
 
 // The XML store of the data folder: the register "declaracoes.xml" and, per
 // declaration, a folder named by its CPF holding its DEC, GC and VC
@@ -94,6 +95,8 @@ public:
     const IdDeclaracao* getIdDeclaracaoAtual() const override { return aberta_.get(); }
     QString getDonoCache(int codigo) const override;
     void setDonoCache(const IdDeclaracao* id, int codigo) override;
+    void inscreverCache(const InscricaoCacheXML* cache) override { caches_.push_back(cache); }
+    void cancelarCache(const InscricaoCacheXML* cache) override { std::erase(caches_, cache); }
     void salvarArquivoDeclaracao() override;
     void salvarArquivoGanhosCapital() override;
     void salvarArquivoVariacaoCambial() override;
@@ -162,6 +165,7 @@ private:
     IdDeclaracaoPtr recuperada_;
     std::unique_ptr<Declaracao> declaracao_;
     std::array<QString, 30> marcas_;
+    std::vector<const InscricaoCacheXML*> caches_;
     CadastrosDeclaracao cadastros_;
     struct Pendente {
         QByteArray bytes;
