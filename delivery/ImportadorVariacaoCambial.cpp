@@ -265,21 +265,8 @@ void ImportadorVariacaoCambial::importarRegistros(CadastroVariacaoCambial& cadas
 {
     const Conteudo conteudo = montar(Registros(registros));
 
-    // Asking for the transports opens the declaration in the store, which
-    // clearing the demonstrative needs.
-    cadastro.getTransportes(id);
-    cadastro.excluirDemonstrativo(id);
-    if (conteudo.temTransportes)
-        cadastro.gravarTransportes(id, conteudo.transportes);
-    for (const VariacaoCambialReais& item : conteudo.reais)
-        cadastro.incluirVariacaoReais(id, item);
-    for (const VariacaoCambialMEstrangeira& item : conteudo.estrangeiras)
-        cadastro.incluirVariacaoMEstrangeira(id, item);
-    for (const VariacaoCambialMista& item : conteudo.mistas)
-        cadastro.incluirVariacaoMista(id, item);
-    for (const Especie& especie : conteudo.especies)
-        cadastro.incluirEspecie(id, especie);
-    cadastro.gravar(id);
+    cadastro.substituirDemonstrativo(id, conteudo.temTransportes ? &conteudo.transportes : nullptr, conteudo.reais,
+                                     conteudo.estrangeiras, conteudo.mistas, conteudo.especies);
 }
 
 ListaRegistrosTXT ImportadorVariacaoCambial::lerRegistros(const QStringList& linhas)

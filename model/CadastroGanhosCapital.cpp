@@ -73,23 +73,7 @@ void CadastroGanhosCapital::substituirDemonstrativo(
     std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis, std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
     std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes)
 {
-    // Asking for the transports opens the declaration in the store, which
-    // clearing the demonstrative needs.
-    getTransportes(id);
-    excluirDemonstrativo(id);
-    gravarTransportes(id, transportes);
-    getBensImoveis(id);
-    for (auto& bem : imoveis)
-        incluirBemImovel(id, std::move(bem));
-    gravarBensImoveis(id);
-    getBensMoveis(id);
-    for (auto& bem : moveis)
-        incluirBemMovel(id, std::move(bem));
-    gravarBensMoveis(id);
-    getBensParticipacoes(id);
-    for (auto& bem : participacoes)
-        incluirBemParticipacao(id, std::move(bem));
-    gravarBensParticipacoes(id);
+    repositorio_.substituirDemonstrativo(id, transportes, std::move(imoveis), std::move(moveis), std::move(participacoes));
 }
 
 TransportesGanhoCapital CadastroGanhosCapital::getTransportes(const IdDeclaracao& id)

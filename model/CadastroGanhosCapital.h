@@ -33,8 +33,8 @@ public:
     void excluirDemonstrativo(const IdDeclaracao& id);
 
     // The whole demonstrative replaced by a new one, already built and
-    // checked by its reader (a restore or the capital-gains import); each
-    // part is stored as it is put in.
+    // checked by its reader (a restore or the capital-gains import), and its
+    // file written.
     void substituirDemonstrativo(const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
                                  std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis,
                                  std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,

@@ -60,6 +60,25 @@ void CadastroVariacaoCambial::excluirDemonstrativo(const IdDeclaracao& id)
     repositorio_.excluirRepositorio(id);
 }
 
+void CadastroVariacaoCambial::substituirDemonstrativo(const IdDeclaracao& id, const TransportesVariacaoCambial* transportes,
+                                                      const std::vector<VariacaoCambialReais>& reais,
+                                                      const std::vector<VariacaoCambialMEstrangeira>& estrangeiras,
+                                                      const std::vector<VariacaoCambialMista>& mistas,
+                                                      const std::vector<Especie>& especies)
+{
+    std::vector<std::pair<int, const VariacaoCambial*>> itens;
+    itens.reserve(reais.size() + estrangeiras.size() + mistas.size() + especies.size());
+    for (const VariacaoCambialReais& item : reais)
+        itens.emplace_back(VariacaoCambial::kReais, &item);
+    for (const VariacaoCambialMEstrangeira& item : estrangeiras)
+        itens.emplace_back(VariacaoCambial::kMEstrangeira, &item);
+    for (const VariacaoCambialMista& item : mistas)
+        itens.emplace_back(VariacaoCambial::kMista, &item);
+    for (const Especie& item : especies)
+        itens.emplace_back(VariacaoCambial::kEspecie, &item);
+    repositorio_.substituirDemonstrativo(id, transportes, itens);
+}
+
 bool CadastroVariacaoCambial::possuiDados(const IdDeclaracao& id)
 {
     return repositorio_.possuiDados(id);

@@ -34,6 +34,12 @@ public:
     void gravar(const IdDeclaracao& id);
     // Empties every list and the transports (the import calls it first).
     void excluirDemonstrativo(const IdDeclaracao& id);
+    // The whole demonstrative replaced by the one a restore or an import
+    // read (the transports only when it has them), and its file written.
+    void substituirDemonstrativo(const IdDeclaracao& id, const TransportesVariacaoCambial* transportes,
+                                 const std::vector<VariacaoCambialReais>& reais,
+                                 const std::vector<VariacaoCambialMEstrangeira>& estrangeiras,
+                                 const std::vector<VariacaoCambialMista>& mistas, const std::vector<Especie>& especies);
     // Any of the four lists holds an item.
     bool possuiDados(const IdDeclaracao& id);
 

@@ -8,6 +8,7 @@
 #include "TransportesGanhoCapital.h"
 
 #include <memory>
+#include <vector>
 
 using ColecaoBensImoveisGanhoCapital = ColecaoBemGanhoCapital<BemImovelGanhoCapital>;
 using ColecaoBensMoveisGanhoCapital = ColecaoBemGanhoCapital<BemMovelGanhoCapital>;
@@ -48,4 +49,10 @@ public:
     virtual void salvarTransportes(const IdDeclaracao& id) = 0;
     // Any of the three lists holds an item.
     virtual bool possuiDados(const IdDeclaracao& id) = 0;
+    // The transports and the three lists replaced whole, the items kept as
+    // saved, and the file written.
+    virtual void substituirDemonstrativo(const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
+                                         std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis,
+                                         std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
+                                         std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes) = 0;
 };

@@ -5,6 +5,8 @@
 #include "TransportesVariacaoCambial.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // What the foreign-currency register asks of its repository. The kind is
 // one of the codes of VariacaoCambial (kReais ... kEspecie). The repository
@@ -28,4 +30,10 @@ public:
     virtual void excluirRepositorio(const IdDeclaracao& id) = 0;
     // Any of the four lists holds an item.
     virtual bool possuiDados(const IdDeclaracao& id) = 0;
+    // Every list and the transports replaced whole: the transports when
+    // given, then the items with their kinds, each kind's list where its
+    // first item comes, as inclusions one by one would put them; the file
+    // is written.
+    virtual void substituirDemonstrativo(const IdDeclaracao& id, const TransportesVariacaoCambial* transportes,
+                                         const std::vector<std::pair<int, const VariacaoCambial*>>& itens) = 0;
 };

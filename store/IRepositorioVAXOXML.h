@@ -142,6 +142,10 @@ public:
     }
     virtual QDomDocument& getDocGanhosCapital() = 0;
     virtual QDomDocument& getDocVariacaoCambial() = 0;
+    // The demonstratives' documents replaced whole by the text given, in the
+    // form the store writes its files; the files are not written.
+    virtual void substituirDocGanhosCapital(const QByteArray& texto) { getDocGanhosCapital().setContent(texto, true); }
+    virtual void substituirDocVariacaoCambial(const QByteArray& texto) { getDocVariacaoCambial().setContent(texto, true); }
     virtual const QString& getNamespace() const = 0;
     // The open identity, or none.
     virtual const IdDeclaracao* getIdDeclaracaoAtual() const = 0;

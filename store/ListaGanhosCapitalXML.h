@@ -4,6 +4,7 @@
 #include "FilhosXML.h"
 #include "IRepositorioVAXOXML.h"
 #include "InscricaoCacheXML.h"
+#include "TextoDemonstrativoXML.h"
 
 #include "core/Excecao.h"
 #include "model/ColecaoBemGanhoCapital.h"
@@ -108,6 +109,26 @@ public:
             throw ERepositorioXMLError(definicao_.erroSalvando);
         }
         modificado_ = false;
+    }
+
+    // The kind's list element with the items given, written as text in the
+    // demonstrative being replaced whole.
+    void escreverTexto(TextoDemonstrativoXML& texto, const std::vector<std::unique_ptr<Item>>& itens) const
+    {
+        texto.abrirLista(definicao_.elementoLista);
+        for (const auto& item : itens)
+            texto.item(Fabrica::escrever(*item, texto.rascunho(), texto.ns()));
+        texto.fecharLista();
+    }
+
+    // The cache of the open declaration holds these items, as saved.
+    void adotar(std::vector<std::unique_ptr<Item>> itens)
+    {
+        esvaziar();
+        repositorio_.setDonoCache(repositorio_.getIdDeclaracaoAtual(), definicao_.codigoCache);
+        itens_ = std::move(itens);
+        for (const auto& item : itens_)
+            visao_.append(item.get());
     }
 
     // Releases the cached items and clears the cache mark.

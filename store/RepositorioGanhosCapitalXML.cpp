@@ -2,6 +2,7 @@
 
 #include "DocumentoXML.h"
 #include "FabricaTransportesGanhoCapital.h"
+#include "TextoDemonstrativoXML.h"
 
 namespace {
 
@@ -262,4 +263,29 @@ bool RepositorioGanhosCapitalXML::possuiDados(const IdDeclaracao& id)
 {
     return imoveis_.recuperar(id)->quantidade() > 0 || moveis_.recuperar(id)->quantidade() > 0
         || participacoes_.recuperar(id)->quantidade() > 0;
+}
+
+void RepositorioGanhosCapitalXML::substituirDemonstrativo(
+    const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
+    std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis, std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
+    std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes)
+{
+    try {
+        repositorio_.abrirDeclaracao(id);
+        // The order the document keeps: the transports, then the three lists.
+        TextoDemonstrativoXML texto(kRaiz, repositorio_.getNamespace());
+        texto.elemento(FabricaTransportesGanhoCapital::escrever(transportes, texto.rascunho(), texto.ns()));
+        imoveis_.escreverTexto(texto, imoveis);
+        moveis_.escreverTexto(texto, moveis);
+        participacoes_.escreverTexto(texto, participacoes);
+        repositorio_.substituirDocGanhosCapital(texto.concluir());
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro salvando Ganhos de Capital"));
+    }
+    imoveis_.adotar(std::move(imoveis));
+    moveis_.adotar(std::move(moveis));
+    participacoes_.adotar(std::move(participacoes));
+    repositorio_.salvarArquivoGanhosCapital();
 }

@@ -45,6 +45,11 @@ public:
     void atualizarTransportes(const IdDeclaracao& id, const TransportesGanhoCapital& transportes) override;
     void salvarTransportes(const IdDeclaracao& id) override;
     bool possuiDados(const IdDeclaracao& id) override;
+    // Written straight as the document's text: no tree of the whole is built.
+    void substituirDemonstrativo(const IdDeclaracao& id, const TransportesGanhoCapital& transportes,
+                                 std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis,
+                                 std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis,
+                                 std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes) override;
 
 private:
     // The document's root; a document without one is started again with the

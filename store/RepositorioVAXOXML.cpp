@@ -20,6 +20,9 @@
 namespace {
 
 const QString kPrefixo = QStringLiteral("Repositório XML - ");
+// The documents as the corrupted-file message names them.
+const QString kNomeGC = QStringLiteral("arquivo de Ganhos de Capital");
+const QString kNomeVC = QStringLiteral("arquivo de Variação Cambial");
 const QString kNaoEncontrado =
     QStringLiteral("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
 const QString kSalvarAntes = QStringLiteral("Repositório XML - Salvar Declaracao antes de recuperar Declaracao");
@@ -384,6 +387,16 @@ void RepositorioVAXOXML::salvarArquivoVariacaoCambial()
                     QStringLiteral("Repositório XML - Erro salvando o arquivo de Variação Cambial!"));
 }
 
+void RepositorioVAXOXML::substituirDocGanhosCapital(const QByteArray& texto)
+{
+    gc_.carregar(texto, kNomeGC);
+}
+
+void RepositorioVAXOXML::substituirDocVariacaoCambial(const QByteArray& texto)
+{
+    vc_.carregar(texto, kNomeVC);
+}
+
 void RepositorioVAXOXML::salvarAbertos()
 {
     salvarArquivoDeclaracao();
@@ -418,8 +431,8 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
 
     const QString identificador = id.getIdDeclaracao();
     const QList<ArquivoDoc> arquivos = {
-        {&gc_, caminhoGC(identificador), QStringLiteral("arquivo de Ganhos de Capital")},
-        {&vc_, caminhoVC(identificador), QStringLiteral("arquivo de Variação Cambial")},
+        {&gc_, caminhoGC(identificador), kNomeGC},
+        {&vc_, caminhoVC(identificador), kNomeVC},
         {&dec_, caminhoDec(identificador), QStringLiteral("arquivo da declaração")},
     };
     for (const ArquivoDoc& arquivo : arquivos) {
@@ -520,12 +533,10 @@ void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
     substituirNoRegistro(id);
     salvarRegistro();
 
-    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace).toUtf8(),
-                 QStringLiteral("arquivo de Ganhos de Capital"));
+    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace).toUtf8(), kNomeGC);
     caminhoGC_ = caminhoGC(identificador);
     salvarArquivoGanhosCapital();
-    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace).toUtf8(),
-                 QStringLiteral("arquivo de Variação Cambial"));
+    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace).toUtf8(), kNomeVC);
     caminhoVC_ = caminhoVC(identificador);
     salvarArquivoVariacaoCambial();
 }

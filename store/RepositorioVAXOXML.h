@@ -91,6 +91,8 @@ public:
     // when the declaration opens.
     QDomDocument& getDocGanhosCapital() override { return gc_.documento(); }
     QDomDocument& getDocVariacaoCambial() override { return vc_.documento(); }
+    void substituirDocGanhosCapital(const QByteArray& texto) override;
+    void substituirDocVariacaoCambial(const QByteArray& texto) override;
     const QString& getNamespace() const override { return kNamespace; }
     const IdDeclaracao* getIdDeclaracaoAtual() const override { return aberta_.get(); }
     QString getDonoCache(int codigo) const override;

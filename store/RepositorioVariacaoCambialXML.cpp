@@ -5,8 +5,11 @@
 #include "FabricaTransportesVariacaoCambial.h"
 #include "FabricaVariacaoCambial.h"
 #include "FilhosXML.h"
+#include "TextoDemonstrativoXML.h"
 
 #include "core/Excecao.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -159,4 +162,38 @@ bool RepositorioVariacaoCambialXML::possuiDados(const IdDeclaracao& id)
             procurar(DocumentoXML::filho(raiz(), elementoLista(tipo)));
     }
     return tem;
+}
+
+void RepositorioVariacaoCambialXML::substituirDemonstrativo(
+    const IdDeclaracao& id, const TransportesVariacaoCambial* transportes,
+    const std::vector<std::pair<int, const VariacaoCambial*>>& itens)
+{
+    try {
+        repositorio_.abrirDeclaracao(id);
+        TextoDemonstrativoXML texto(kRaiz, repositorio_.getNamespace());
+        if (transportes)
+            texto.elemento(FabricaTransportesVariacaoCambial::escrever(*transportes, texto.rascunho(), texto.ns()));
+        std::vector<int> tipos;
+        for (const auto& [tipo, item] : itens) {
+            if (std::find(tipos.begin(), tipos.end(), tipo) == tipos.end())
+                tipos.push_back(tipo);
+        }
+        for (const int tipo : tipos) {
+            const QString nome = elementoLista(tipo);
+            if (nome.isEmpty())
+                throw EChamadaInvalida(QStringLiteral("Tipo de Variação Cambial desconhecido"));
+            texto.abrirLista(nome);
+            for (const auto& [deste, item] : itens) {
+                if (deste == tipo)
+                    texto.item(FabricaVariacaoCambial::escrever(*item, tipo, texto.rascunho(), texto.ns()));
+            }
+            texto.fecharLista();
+        }
+        repositorio_.substituirDocVariacaoCambial(texto.concluir());
+    } catch (const ERepositorioXMLError&) {
+        throw;
+    } catch (...) {
+        throw ERepositorioXMLError(QStringLiteral("Repositório XML - Erro ao Incluir Variação Cambial no repositório"));
+    }
+    repositorio_.salvarArquivoVariacaoCambial();
 }

@@ -23,6 +23,9 @@ public:
     void atualizarTransportes(const IdDeclaracao& id, const TransportesVariacaoCambial& transportes) override;
     void excluirRepositorio(const IdDeclaracao& id) override;
     bool possuiDados(const IdDeclaracao& id) override;
+    // Written straight as the document's text: no tree of the whole is built.
+    void substituirDemonstrativo(const IdDeclaracao& id, const TransportesVariacaoCambial* transportes,
+                                 const std::vector<std::pair<int, const VariacaoCambial*>>& itens) override;
 
 private:
     // The document's root; a document without one is started again empty.

@@ -124,6 +124,8 @@ private slots:
     void the_factories_read_back_every_attribute_they_write_data();
     void the_factories_read_back_every_attribute_they_write();
     void every_attribute_of_the_three_kinds_survives_the_files();
+    void replacing_the_demonstrative_whole_writes_what_the_tree_would_data();
+    void replacing_the_demonstrative_whole_writes_what_the_tree_would();
     void items_are_written_with_the_attribute_names_of_the_document_data();
     void items_are_written_with_the_attribute_names_of_the_document();
     void a_declaration_without_capital_gains_has_empty_lists_and_zero_transports();
@@ -271,6 +273,76 @@ void TestRepositorioGanhosCapitalXML::every_attribute_of_the_three_kinds_survive
     const TransportesGanhoCapital lidos = cadastro.getTransportes(id_);
     QCOMPARE(lidos.getTotalExclusivo(), 1000.5);
     QCOMPARE(lidos.getTotalImpostoPago(), 150.07);
+}
+
+void TestRepositorioGanhosCapitalXML::replacing_the_demonstrative_whole_writes_what_the_tree_would_data()
+{
+    QTest::addColumn<bool>("todos");
+    QTest::newRow("every kind") << true;
+    QTest::newRow("immovable assets only, the other lists empty") << false;
+}
+
+// A restore replaces the demonstrative whole and writes it as text, item by
+// item; the file must be the one the screens' way, through the tree, writes.
+void TestRepositorioGanhosCapitalXML::replacing_the_demonstrative_whole_writes_what_the_tree_would()
+{
+    QFETCH(bool, todos);
+    const auto imovel1 = imovelCompleto(1);
+    const auto imovel2 = imovelCompleto(2);
+    const auto movel = movelCompleto();
+    const auto participacao = participacaoCompleta();
+    {
+        RepositorioVAXOXML store(dir_->path());
+        RepositorioGanhosCapitalXML repositorio(store);
+        CadastroGanhosCapital cadastro(repositorio);
+        cadastro.getTransportes(id_);
+        cadastro.excluirDemonstrativo(id_);
+        cadastro.gravarTransportes(id_, transportes());
+        cadastro.getBensImoveis(id_);
+        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel1));
+        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel2));
+        cadastro.gravarBensImoveis(id_);
+        cadastro.getBensMoveis(id_);
+        if (todos)
+            cadastro.incluirBemMovel(id_, std::make_unique<BemMovelGanhoCapital>(*movel));
+        cadastro.gravarBensMoveis(id_);
+        cadastro.getBensParticipacoes(id_);
+        if (todos)
+            cadastro.incluirBemParticipacao(id_, std::make_unique<BemParticipacaoSocietariaGanhoCapital>(*participacao));
+        cadastro.gravarBensParticipacoes(id_);
+    }
+    QFile arvore(caminhoGC());
+    QVERIFY(arvore.open(QIODevice::ReadOnly));
+    const QByteArray esperado = arvore.readAll();
+
+    // Over another declaration's store, whose demonstrative it replaces.
+    QTemporaryDir outra;
+    {
+        RepositorioVAXOXML store(outra.path());
+        store.recuperarDeclaracao(id_);
+        store.salvarDeclaracao(id_);
+    }
+    RepositorioVAXOXML store(outra.path());
+    RepositorioGanhosCapitalXML repositorio(store);
+    CadastroGanhosCapital cadastro(repositorio);
+    std::vector<std::unique_ptr<BemImovelGanhoCapital>> imoveis;
+    imoveis.push_back(std::make_unique<BemImovelGanhoCapital>(*imovel1));
+    imoveis.push_back(std::make_unique<BemImovelGanhoCapital>(*imovel2));
+    std::vector<std::unique_ptr<BemMovelGanhoCapital>> moveis;
+    std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> participacoes;
+    if (todos) {
+        moveis.push_back(std::make_unique<BemMovelGanhoCapital>(*movel));
+        participacoes.push_back(std::make_unique<BemParticipacaoSocietariaGanhoCapital>(*participacao));
+    }
+    cadastro.substituirDemonstrativo(id_, transportes(), std::move(imoveis), std::move(moveis), std::move(participacoes));
+
+    QFile texto(outra.path() + u'/' + kCpf + QStringLiteral("/GC") + kCpf + QStringLiteral(".xml"));
+    QVERIFY(texto.open(QIODevice::ReadOnly));
+    QCOMPARE(texto.readAll(), esperado);
+    // The lists hold the items given, and read them from the text just put.
+    QCOMPARE(cadastro.getBensImoveis(id_)->quantidade(), 2);
+    QCOMPARE(cadastro.getBensMoveis(id_)->quantidade(), todos ? 1 : 0);
+    QCOMPARE(cadastro.getTransportes(id_).getTotalImpostoPago(), 150.07);
 }
 
 void TestRepositorioGanhosCapitalXML::items_are_written_with_the_attribute_names_of_the_document_data()

@@ -125,6 +125,8 @@ private slots:
     void the_factory_reads_back_every_attribute_it_writes_data();
     void the_factory_reads_back_every_attribute_it_writes();
     void every_attribute_of_the_four_kinds_survives_the_files();
+    void replacing_the_demonstrative_whole_writes_what_the_tree_would_data();
+    void replacing_the_demonstrative_whole_writes_what_the_tree_would();
     void the_last_instalment_date_is_written_only_when_filled_data();
     void the_last_instalment_date_is_written_only_when_filled();
     void a_declaration_without_foreign_currency_gains_has_four_empty_lists_and_zero_transports();
@@ -262,6 +264,71 @@ void TestRepositorioVariacaoCambialXML::every_attribute_of_the_four_kinds_surviv
     QCOMPARE(lidaMista->getColecaoICM().first().getData(), QDate(2002, 3, 15));
     QCOMPARE(lidasEspecies->itensComo<Especie>().first()->getColecaoCAE().first().getAdquirente(), QStringLiteral("TAdquirente"));
     QVERIFY(cadastro.possuiDados(id_));
+}
+
+void TestRepositorioVariacaoCambialXML::replacing_the_demonstrative_whole_writes_what_the_tree_would_data()
+{
+    QTest::addColumn<bool>("comTransportes");
+    QTest::addColumn<QList<int>>("tipos");
+    QTest::newRow("transports and every kind")
+        << true
+        << QList<int>{VariacaoCambial::kReais, VariacaoCambial::kReais, VariacaoCambial::kMEstrangeira,
+                      VariacaoCambial::kMista, VariacaoCambial::kEspecie};
+    QTest::newRow("no transports, a kind's list where its first item comes")
+        << false << QList<int>{VariacaoCambial::kEspecie, VariacaoCambial::kReais, VariacaoCambial::kEspecie};
+    QTest::newRow("nothing at all") << false << QList<int>{};
+}
+
+// A restore replaces the demonstrative whole and writes it as text, item by
+// item; the file must be the one inclusions one by one, through the tree,
+// write.
+void TestRepositorioVariacaoCambialXML::replacing_the_demonstrative_whole_writes_what_the_tree_would()
+{
+    QFETCH(bool, comTransportes);
+    QFETCH(QList<int>, tipos);
+    std::vector<std::unique_ptr<VariacaoCambial>> itens;
+    for (const int tipo : tipos) {
+        switch (tipo) {
+        case VariacaoCambial::kReais: itens.push_back(reaisCompleta(static_cast<int>(itens.size()) + 1)); break;
+        case VariacaoCambial::kMEstrangeira: itens.push_back(estrangeiraCompleta()); break;
+        case VariacaoCambial::kMista: itens.push_back(mistaCompleta()); break;
+        default: itens.push_back(especieCompleta()); break;
+        }
+    }
+    {
+        RepositorioVAXOXML store(dir_->path());
+        RepositorioVariacaoCambialXML repositorio(store);
+        CadastroVariacaoCambial cadastro(repositorio);
+        cadastro.getTransportes(id_);
+        cadastro.excluirDemonstrativo(id_);
+        if (comTransportes)
+            cadastro.gravarTransportes(id_, transportes());
+        for (qsizetype i = 0; i < tipos.size(); ++i)
+            repositorio.incluir(id_, tipos[i], *itens[static_cast<size_t>(i)]);
+        cadastro.gravar(id_);
+    }
+    const QByteArray esperado = arquivoVC();
+
+    // Over another declaration's store, whose demonstrative it replaces.
+    QTemporaryDir outra;
+    {
+        RepositorioVAXOXML store(outra.path());
+        store.recuperarDeclaracao(id_);
+        store.salvarDeclaracao(id_);
+    }
+    RepositorioVAXOXML store(outra.path());
+    RepositorioVariacaoCambialXML repositorio(store);
+    std::vector<std::pair<int, const VariacaoCambial*>> pares;
+    for (qsizetype i = 0; i < tipos.size(); ++i)
+        pares.emplace_back(tipos[i], itens[static_cast<size_t>(i)].get());
+    const TransportesVariacaoCambial t = transportes();
+    repositorio.substituirDemonstrativo(id_, comTransportes ? &t : nullptr, pares);
+
+    QFile texto(outra.path() + u'/' + kCpf + QStringLiteral("/VC") + kCpf + QStringLiteral(".xml"));
+    QVERIFY(texto.open(QIODevice::ReadOnly));
+    QCOMPARE(texto.readAll(), esperado);
+    QCOMPARE(repositorio.recuperar(id_, VariacaoCambial::kEspecie)->quantidade(),
+             static_cast<int>(tipos.count(VariacaoCambial::kEspecie)));
 }
 
 void TestRepositorioVariacaoCambialXML::the_last_instalment_date_is_written_only_when_filled_data()
