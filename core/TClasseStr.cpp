@@ -29,6 +29,15 @@ double TClasseStr::TruncaDuasCasas(double valor)
     return lido + 0.0;
 }
 
+bool TClasseStr::EmBranco(QStringView texto)
+{
+    for (const QChar c : texto) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 QString TClasseStr::RetiraEspacos(const QString& texto)
 {
     return RetiraCaractere(texto, u' ');

@@ -1,5 +1,7 @@
 #include "BemAR.h"
 
+#include "core/TClasseStr.h"
+
 #include "tables/CadastroTabelas.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
@@ -51,7 +53,7 @@ void BemAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) co
         });
     }
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, ficha, [this] {
-        if (QStringView(discriminacao_).trimmed().isEmpty())
+        if (TClasseStr::EmBranco(discriminacao_))
             throw EErroVaxo(QStringLiteral("Preencha o campo de discriminação com descrição, data e valor de "
                                            "aquisição e de venda, quando for o caso."));
     });

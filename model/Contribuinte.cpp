@@ -4,6 +4,7 @@
 #include "core/Evaxo.h"
 #include "core/Excecao.h"
 #include "core/Formatos.h"
+#include "core/TClasseStr.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
 
@@ -107,7 +108,7 @@ void Contribuinte::verificarPendencias(ListaPendencias& lista) const
     });
 
     const QString& cpfConjuge = conjuge_.getCPF();
-    if (!QStringView(cpfConjuge).trimmed().isEmpty())
+    if (!TClasseStr::EmBranco(cpfConjuge))
         Pendencia::verificar(lista, 0, kCampoCPFConjuge, kFicha, [&] { validarCPFConjuge(cpfConjuge); });
 
     endereco_.verificarPendencias(lista);

@@ -17,6 +17,7 @@
 
 #include "core/EInvalido.h"
 #include "core/Evaxo.h"
+#include "core/TClasseStr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ void Declaracao::verificarRetificadora(Flag flag)
 
 void Declaracao::verificarNumeroRecibo(const QString& numero)
 {
-    if (QStringView(numero).trimmed().isEmpty())
+    if (TClasseStr::EmBranco(numero))
         throw EAvisoVaxo(QStringLiteral("Nº do recibo da declaração anterior é obrigatório"));
     try {
         ClasseNumeroRecibo::validarNumeroRecibo(numero);

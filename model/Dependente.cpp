@@ -1,6 +1,7 @@
 #include "Dependente.h"
 
 #include "core/Formatos.h"
+#include "core/TClasseStr.h"
 #include "tables/CadastroTabelas.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
@@ -30,7 +31,7 @@ void Dependente::verificarPendencias(ListaPendencias& lista, int numero) const
     // nothing the user does not already see.
     if (!isVazio()) {
         Pendencia::comoErro(lista, numero, kCampoNome, kFicha, [this] {
-            if (QStringView(nome_).trimmed().isEmpty())
+            if (TClasseStr::EmBranco(nome_))
                 throw EErroVaxo(QStringLiteral("Falta nome do dependente"));
             Validador::validarNome(nome_);
         });
@@ -39,7 +40,7 @@ void Dependente::verificarPendencias(ListaPendencias& lista, int numero) const
     Pendencia::comoErro(lista, numero, kCampoDataNascimento, kFicha, [this] {
         if (Validador::dataPreenchida(dataNascimento_))
             Validador::validarData(Formatos::data(dataNascimento_));
-        else if (!QStringView(nome_).trimmed().isEmpty() || !QStringView(codigo_).trimmed().isEmpty())
+        else if (!TClasseStr::EmBranco(nome_) || !TClasseStr::EmBranco(codigo_))
             throw EErroVaxo(QStringLiteral("Data deve ser informada"));
     });
 }

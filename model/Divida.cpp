@@ -1,5 +1,7 @@
 #include "Divida.h"
 
+#include "core/TClasseStr.h"
+
 #include "tables/CadastroTabelas.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
@@ -16,7 +18,7 @@ void Divida::validarCodigo(const QString& codigo)
 
 void Divida::validarDiscriminacao(const QString& discriminacao)
 {
-    if (QStringView(discriminacao).trimmed().isEmpty())
+    if (TClasseStr::EmBranco(discriminacao))
         throw EErroVaxo(QStringLiteral(
             "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida"));
 }
@@ -27,7 +29,7 @@ void Divida::verificarPendencias(ListaPendencias& lista, int numero) const
 
     // The check has a shorter text of its own than the form's.
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, kFicha, [this] {
-        if (QStringView(discriminacao_).trimmed().isEmpty())
+        if (TClasseStr::EmBranco(discriminacao_))
             throw EErroVaxo(QStringLiteral("Discriminação da dívida não pode ser omitida"));
     });
 

@@ -1,12 +1,14 @@
 #include "DividaAR.h"
 
+#include "core/TClasseStr.h"
+
 #include "tables/Validador.h"
 
 void DividaAR::verificarPendencias(ListaPendencias& lista, int numero, int lado) const
 {
     const QString& ficha = LadoAR::fichaDe<kFicha>(lado);
     Pendencia::verificar(lista, numero, kCampoDiscriminacao, ficha, [this] {
-        if (QStringView(discriminacao_).trimmed().isEmpty())
+        if (TClasseStr::EmBranco(discriminacao_))
             throw EErroVaxo(QStringLiteral(
                 "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida."));
     });

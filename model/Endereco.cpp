@@ -4,6 +4,7 @@
 
 #include "core/EInvalido.h"
 #include "core/Evaxo.h"
+#include "core/TClasseStr.h"
 #include "core/TMsgErro.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
@@ -18,7 +19,7 @@ const QString kCampoMunicipio = QStringLiteral("Município");
 
 bool soBrancos(const QString& texto)
 {
-    return QStringView(texto).trimmed().isEmpty();
+    return TClasseStr::EmBranco(texto);
 }
 
 } // namespace

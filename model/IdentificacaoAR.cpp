@@ -1,5 +1,7 @@
 #include "IdentificacaoAR.h"
 
+#include "core/TClasseStr.h"
+
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
 
@@ -56,7 +58,7 @@ bool IdentificacaoAR::numeroWJBValido(const QString& numero)
 
 void IdentificacaoAR::validarCodigo(const QString& codigo)
 {
-    if (QStringView(codigo).trimmed().isEmpty())
+    if (TClasseStr::EmBranco(codigo))
         throw EErroVaxo(QStringLiteral("Informe primeiramente o código da atividade."));
     if (!codigoNaTabela(codigo, &Validador::validarTipoAtividadeRural))
         throw EErroVaxo(QStringLiteral("Código da Atividade Rural inválido."));
@@ -70,7 +72,7 @@ void IdentificacaoAR::validarCondicaoExploracao(const QString& condicao)
 
 void IdentificacaoAR::validarNomeImovel(const QString& codigo, const QString& nome)
 {
-    if (QStringView(nome).trimmed().isEmpty() && kAtividadesObrigatorias.contains(codigo))
+    if (TClasseStr::EmBranco(nome) && kAtividadesObrigatorias.contains(codigo))
         throw EErroVaxo(QStringLiteral("Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel."));
 }
 
@@ -81,11 +83,11 @@ void IdentificacaoAR::verificarPendencias(ListaPendencias& lista, int numero, in
     Pendencia::verificar(lista, numero, kCampoCodigo, ficha, [this] { validarCodigo(codigo_); });
 
     Pendencia::verificar(lista, numero, kCampoNome, ficha, [this] {
-        exigir(QStringView(nomeImovel_).trimmed().isEmpty(), codigo_, kAvisosNome,
+        exigir(TClasseStr::EmBranco(nomeImovel_), codigo_, kAvisosNome,
                QStringLiteral("Nome do imóvel não informado."));
     });
     Pendencia::verificar(lista, numero, kCampoLocalizacao, ficha, [this] {
-        exigir(QStringView(localizacaoImovel_).trimmed().isEmpty(), codigo_, kAvisosImovel,
+        exigir(TClasseStr::EmBranco(localizacaoImovel_), codigo_, kAvisosImovel,
                QStringLiteral("Localização do imóvel não informada."));
     });
     Pendencia::verificar(lista, numero, kCampoArea, ficha, [this] {

@@ -43,9 +43,9 @@ void Inventariante::verificarPendencias(ListaPendencias& lista) const
     Pendencia::verificar(lista, 0, kCampoCPF, kFicha, [&] { validarCPFInventariante(cpf_); });
 
     // Without a CPF the name is not asked for yet: the CPF item says enough.
-    if (QStringView(cpf_).trimmed().isEmpty())
+    if (TClasseStr::EmBranco(cpf_))
         return;
-    if (QStringView(nome_).trimmed().isEmpty()) {
+    if (TClasseStr::EmBranco(nome_)) {
         lista.emplace_back(true, 0, QStringLiteral("Falta nome do inventariante"), kCampoNome, kFicha);
         return;
     }

@@ -33,14 +33,13 @@ void Pagamento::validarValorDedutivel(const QString& codigo, double valorPago, d
     // A plain search in the list of codes, as the rule has always been
     // applied; an empty code is found in it too.
     static const QString codigosLimitados = QStringLiteral("01_02_03_04_05_09");
-    if (codigosLimitados.contains(codigo.trimmed()) && valorDedutivel > valorPago)
+    if (codigosLimitados.contains(QStringView(codigo).trimmed()) && valorDedutivel > valorPago)
         throw EErroVaxo(QStringLiteral("Valor Reembolsado ou Parcela Não Dedutível maior que valor pago"));
 }
 
 std::optional<Pendencia> Pagamento::pendenciaNI(int numero) const
 {
-    const QString ni = niBeneficiario_.trimmed();
-    if (ni.isEmpty())
+    if (TClasseStr::EmBranco(niBeneficiario_))
         return Pendencia(false, numero, QStringLiteral("Número de inscrição no CNPJ/CPF do beneficiário em branco"),
                          kCampoNI, kFicha);
     try {
@@ -64,7 +63,7 @@ void Pagamento::verificarPendencias(ListaPendencias& lista, int numero) const
     if (nome_.isEmpty() && ni)
         lista.emplace_back(true, numero, QStringLiteral("Nome do beneficiário não preenchido  e CNPJ/CPF inválido."),
                            kCampoNome, kFicha);
-    else if (QStringView(nome_).trimmed().isEmpty())
+    else if (TClasseStr::EmBranco(nome_))
         lista.emplace_back(false, numero, QStringLiteral("Nome do Beneficiário ausente"), kCampoNome, kFicha);
     else if (ni)
         lista.push_back(*ni);

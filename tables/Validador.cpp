@@ -7,6 +7,7 @@
 #include "core/EInvalido.h"
 #include "core/Formatador.h"
 #include "core/Formatos.h"
+#include "core/TClasseStr.h"
 
 #include <QStringList>
 #include <cmath>
@@ -98,7 +99,9 @@ bool Validador::conferirDigito(const QString& numero, const QString& pesos, int 
 
 void Validador::validarCPF(const QString& texto)
 {
-    const QString cpf = texto.trimmed();
+    // Read in place: the pending-item check runs this over every CPF of a
+    // declaration, and a copy would write to each one's text.
+    const QStringView cpf = QStringView(texto).trimmed();
     if (cpf.isEmpty())
         throw ECpfInvalido(QStringLiteral("Número de inscrição no CPF em branco"));
 
@@ -108,7 +111,7 @@ void Validador::validarCPF(const QString& texto)
             || cpf == QLatin1StringView("99999999999");
     };
     const bool valido = cpf.size() == 11 && soDigitos(cpf) && !reservado()
-        && digitoConfere(QStringView(cpf).first(10), {}, 2) && digitoConfere(cpf, {}, 2);
+        && digitoConfere(cpf.first(10), {}, 2) && digitoConfere(cpf, {}, 2);
     if (!valido)
         throw ECpfInvalido(QStringLiteral("Número de inscrição no CPF inválido"));
 }
@@ -134,7 +137,7 @@ void Validador::validarNI(const QString& ni)
 
 void Validador::validarTituloEleitor(const QString& titulo)
 {
-    if (QStringView(titulo).trimmed().isEmpty())
+    if (TClasseStr::EmBranco(titulo))
         throw ETituloEleitorInvalido(QStringLiteral("Número do título eleitoral em branco. Informe-o, se houver"));
 
     bool valido = titulo.size() == 13 && soDigitos(titulo);
@@ -164,7 +167,7 @@ void Validador::validarData(const QString& texto)
 
 void Validador::validarNome(const QString& texto)
 {
-    const QString nome = texto.trimmed();
+    const QStringView nome = QStringView(texto).trimmed();
     for (const QChar c : nome) {
         if (c.isDigit())
             throw ENomeInvalido(QStringLiteral("Nome não pode ter números"));
@@ -189,7 +192,7 @@ void Validador::validarNome(const QString& texto)
         const bool romanoFinal = i == partes.size() - 1 && parte == u"III";
         if (tresIguaisSeguidos(parte) && !romanoFinal)
             throw ENomeInvalido(QStringLiteral("Nome com 3 caracteres iguais consecutivos"));
-        if (i == 0 && Formatador::normalizaTexto(parte.toString()) == u"ESPOLIO")
+        if (i == 0 && parte.size() == 7 && Formatador::normalizaTexto(parte.toString()) == u"ESPOLIO")
             throw ENomeEspolioInvalido(QStringLiteral(
                 "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO"));
     }
