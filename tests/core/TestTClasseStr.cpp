@@ -188,6 +188,11 @@ void TestTClasseStr::masks_and_blanks_are_removed()
     QCOMPARE(TClasseStr::CompletaZeros13(QStringLiteral(" 0 ")), QString());
     QCOMPARE(TClasseStr::CompletaZeros13(QStringLiteral("123")), QStringLiteral("0000000000123"));
     QCOMPARE(TClasseStr::CompletaZeros13(QStringLiteral("12345678901234")), QStringLiteral("12345678901234"));
+    // Blank as trimming sees it: tabs, line ends and the no-break space too.
+    QVERIFY(TClasseStr::EmBranco(QString()));
+    QVERIFY(TClasseStr::EmBranco(u" \t\r\n\u00A0"));
+    QVERIFY(!TClasseStr::EmBranco(u"   x"));
+    QVERIFY(!TClasseStr::EmBranco(u"x   "));
 }
 
 void TestTClasseStr::delimited_lists_count_and_pick_fields_data()
