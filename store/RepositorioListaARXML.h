@@ -94,7 +94,12 @@ public:
         }
         Item* incluido = item.get();
         mestre_[lado].push_back(std::move(item));
-        reordenar();
+        // In the order of inclusion the view only grows at its end: building
+        // it again for every item made a restore of ten thousand quadratic.
+        if (ordem_ == kOrdemCodigo)
+            reordenar();
+        else
+            visao_[lado].append(incluido);
         modificado_[lado] = true;
         return incluido;
     }

@@ -142,6 +142,13 @@ void TestRepositorioBemXML::order_2_sorts_by_numeric_code_and_order_0_restores_i
     QCOMPARE(codigos(*repositorio.recuperar(id_, kOrdemCodigo)), QStringList({"3", "21"}));
     QCOMPARE(codigos(*repositorio.recuperar(id_, kOrdemAtual)), QStringList({"3", "21"}));
     QCOMPARE(codigos(*repositorio.recuperar(id_, kOrdemInclusao)), QStringList({"21", "3"}));
+
+    // An item included takes its place in the order the view is in.
+    repositorio.incluir(id_, novoBem(QStringLiteral("11"), QStringLiteral("Casa")));
+    QCOMPARE(codigos(*repositorio.recuperar(id_, kOrdemAtual)), QStringList({"21", "3", "11"}));
+    repositorio.recuperar(id_, kOrdemCodigo);
+    repositorio.incluir(id_, novoBem(QStringLiteral("5"), QStringLiteral("Sala")));
+    QCOMPARE(codigos(*repositorio.recuperar(id_, kOrdemAtual)), QStringList({"3", "5", "11", "21"}));
 }
 
 void TestRepositorioBemXML::blank_asset_is_not_written()
