@@ -143,6 +143,12 @@ private slots:
 private:
     QString caminhoGC() const { return dir_->path() + u'/' + kCpf + QStringLiteral("/GC") + kCpf + QStringLiteral(".xml"); }
     QDomDocument documentoGC() const;
+    // The demonstrative filled as the screens do it, through the tree: the
+    // declaration open, the demonstrative cleared, then each kind included
+    // and saved.
+    void preencherPelaArvore(const QList<const BemImovelGanhoCapital*>& imoveis,
+                             const QList<const BemMovelGanhoCapital*>& moveis,
+                             const QList<const BemParticipacaoSocietariaGanhoCapital*>& participacoes);
 
     std::unique_ptr<QTemporaryDir> dir_;
     IdDeclaracao id_;
@@ -215,32 +221,37 @@ void TestRepositorioGanhosCapitalXML::the_factories_read_back_every_attribute_th
     QCOMPARE(textos.last(), textos.first());
 }
 
+void TestRepositorioGanhosCapitalXML::preencherPelaArvore(
+    const QList<const BemImovelGanhoCapital*>& imoveis, const QList<const BemMovelGanhoCapital*>& moveis,
+    const QList<const BemParticipacaoSocietariaGanhoCapital*>& participacoes)
+{
+    RepositorioVAXOXML store(dir_->path());
+    RepositorioGanhosCapitalXML repositorio(store);
+    CadastroGanhosCapital cadastro(repositorio);
+    cadastro.getTransportes(id_);
+    cadastro.excluirDemonstrativo(id_);
+    cadastro.gravarTransportes(id_, transportes());
+    cadastro.getBensImoveis(id_);
+    for (const BemImovelGanhoCapital* bem : imoveis)
+        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*bem));
+    cadastro.gravarBensImoveis(id_);
+    cadastro.getBensMoveis(id_);
+    for (const BemMovelGanhoCapital* bem : moveis)
+        cadastro.incluirBemMovel(id_, std::make_unique<BemMovelGanhoCapital>(*bem));
+    cadastro.gravarBensMoveis(id_);
+    cadastro.getBensParticipacoes(id_);
+    for (const BemParticipacaoSocietariaGanhoCapital* bem : participacoes)
+        cadastro.incluirBemParticipacao(id_, std::make_unique<BemParticipacaoSocietariaGanhoCapital>(*bem));
+    cadastro.gravarBensParticipacoes(id_);
+}
+
 void TestRepositorioGanhosCapitalXML::every_attribute_of_the_three_kinds_survives_the_files()
 {
     const auto imovel1 = imovelCompleto(1);
     const auto imovel2 = imovelCompleto(2);
     const auto movel = movelCompleto();
     const auto participacao = participacaoCompleta();
-    {
-        RepositorioVAXOXML store(dir_->path());
-        RepositorioGanhosCapitalXML repositorio(store);
-        CadastroGanhosCapital cadastro(repositorio);
-        // As the import does: the declaration is open, the demonstrative
-        // is cleared, then filled.
-        cadastro.getTransportes(id_);
-        cadastro.excluirDemonstrativo(id_);
-        cadastro.gravarTransportes(id_, transportes());
-        cadastro.getBensImoveis(id_);
-        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel1));
-        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel2));
-        cadastro.gravarBensImoveis(id_);
-        cadastro.getBensMoveis(id_);
-        cadastro.incluirBemMovel(id_, std::make_unique<BemMovelGanhoCapital>(*movel));
-        cadastro.gravarBensMoveis(id_);
-        cadastro.getBensParticipacoes(id_);
-        cadastro.incluirBemParticipacao(id_, std::make_unique<BemParticipacaoSocietariaGanhoCapital>(*participacao));
-        cadastro.gravarBensParticipacoes(id_);
-    }
+    preencherPelaArvore({imovel1.get(), imovel2.get()}, {movel.get()}, {participacao.get()});
     QCOMPARE(filhos(documentoGC().documentElement()),
              QStringList({"TransportesMovo", "BensImoveis", "BensMoveis", "BensParticipacao"}));
 
@@ -291,26 +302,10 @@ void TestRepositorioGanhosCapitalXML::replacing_the_demonstrative_whole_writes_w
     const auto imovel2 = imovelCompleto(2);
     const auto movel = movelCompleto();
     const auto participacao = participacaoCompleta();
-    {
-        RepositorioVAXOXML store(dir_->path());
-        RepositorioGanhosCapitalXML repositorio(store);
-        CadastroGanhosCapital cadastro(repositorio);
-        cadastro.getTransportes(id_);
-        cadastro.excluirDemonstrativo(id_);
-        cadastro.gravarTransportes(id_, transportes());
-        cadastro.getBensImoveis(id_);
-        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel1));
-        cadastro.incluirBemImovel(id_, std::make_unique<BemImovelGanhoCapital>(*imovel2));
-        cadastro.gravarBensImoveis(id_);
-        cadastro.getBensMoveis(id_);
-        if (todos)
-            cadastro.incluirBemMovel(id_, std::make_unique<BemMovelGanhoCapital>(*movel));
-        cadastro.gravarBensMoveis(id_);
-        cadastro.getBensParticipacoes(id_);
-        if (todos)
-            cadastro.incluirBemParticipacao(id_, std::make_unique<BemParticipacaoSocietariaGanhoCapital>(*participacao));
-        cadastro.gravarBensParticipacoes(id_);
-    }
+    if (todos)
+        preencherPelaArvore({imovel1.get(), imovel2.get()}, {movel.get()}, {participacao.get()});
+    else
+        preencherPelaArvore({imovel1.get(), imovel2.get()}, {}, {});
     QFile arvore(caminhoGC());
     QVERIFY(arvore.open(QIODevice::ReadOnly));
     const QByteArray esperado = arvore.readAll();
