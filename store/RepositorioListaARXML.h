@@ -190,29 +190,21 @@ private:
         return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
     }
 
+    // The items and the room they took.
     void esvaziarCache()
-    {
-        for (int lado = 0; lado < LadoAR::kQuantidade; ++lado) {
-            visao_[lado].clear();
-            mestre_[lado].clear();
-            modificado_[lado] = false;
-        }
-    }
-
-    void falharCache()
-    {
-        esvaziarCache();
-        repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
-    }
-
-    // The items and the room they took, gone with the declaration.
-    void liberarCache()
     {
         for (int lado = 0; lado < LadoAR::kQuantidade; ++lado) {
             visao_[lado] = QList<Item*>();
             mestre_[lado] = std::vector<std::unique_ptr<Item>>();
+            modificado_[lado] = false;
         }
-        falharCache();
+    }
+
+    // Emptied and unmarked: after a failure, or with the declaration gone.
+    void liberarCache()
+    {
+        esvaziarCache();
+        repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
     }
 
     // Both sides at once, Brazil first.
@@ -236,10 +228,10 @@ private:
                 mestre_[lado] = std::move(lidos[lado]);
             reordenar();
         } catch (const ERepositorioXMLError&) {
-            falharCache();
+            liberarCache();
             throw;
         } catch (...) {
-            falharCache();
+            liberarCache();
             throw ERepositorioXMLError(definicao_.erroCarregando[lendo]);
         }
     }
@@ -248,7 +240,7 @@ private:
     {
         CacheRepositorioXML::garantir(
             repositorio_, definicao_.codigoCache, id, mensagem, [this] { preencherCache(); },
-            [this] { falharCache(); });
+            [this] { liberarCache(); });
     }
 
     void aplicarOrdem(int ordem)

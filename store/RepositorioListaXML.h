@@ -238,10 +238,11 @@ private:
         return CacheRepositorioXML::de(repositorio_, definicao_.codigoCache, id);
     }
 
+    // The items and the room they took.
     void esvaziarCache()
     {
-        visao_.clear();
-        mestre_.clear();
+        visao_ = QList<Item*>();
+        mestre_ = std::vector<std::unique_ptr<Item>>();
         modificado_ = false;
     }
 
@@ -280,33 +281,26 @@ private:
             });
             reordenar();
         } catch (const ERepositorioXMLError&) {
-            falharCache();
+            liberarCache();
             throw;
         } catch (...) {
-            falharCache();
+            liberarCache();
             throw ERepositorioXMLError(definicao_.erroCarregando);
         }
     }
 
-    void falharCache()
+    // Emptied and unmarked: after a failure, or with the declaration gone.
+    void liberarCache()
     {
         esvaziarCache();
         repositorio_.setDonoCache(nullptr, definicao_.codigoCache);
-    }
-
-    // The items and the room they took, gone with the declaration.
-    void liberarCache()
-    {
-        visao_ = QList<Item*>();
-        mestre_ = std::vector<std::unique_ptr<Item>>();
-        falharCache();
     }
 
     void garantirCache(const IdDeclaracao& id, const QString& mensagem)
     {
         CacheRepositorioXML::garantir(
             repositorio_, definicao_.codigoCache, id, mensagem, [this] { preencherCache(); },
-            [this] { falharCache(); });
+            [this] { liberarCache(); });
     }
 
     void aplicarOrdem(int ordem)

@@ -450,9 +450,6 @@ void RepositorioVAXOXML::abrirDeclaracao(const IdDeclaracao& id)
             arquivo.documento->carregar(lerArquivoDoRepositorio(arquivo.caminho, arquivo.nome), arquivo.nome);
         }
     } catch (const ERepositorioXMLError&) {
-        dec_.limpar();
-        gc_.limpar();
-        vc_.limpar();
         esquecer();
         throw;
     }
