@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // The largest block the C library takes from the heap; above it, a block
 // is mapped apart.
 constexpr std::size_t kMaiorBlocoDoHeap = 32 * 1024 * 1024;
+
+// From this size on a file read whole gets a block of its own.
+constexpr qint64 kDocumentoGrande = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -47,4 +51,17 @@ void PoliticaMemoria::paginasGrandes(void* inicio, std::size_t tamanho)
     (void)inicio;
     (void)tamanho;
 #endif
+}
+
+QByteArray PoliticaMemoria::bufferLeitura(qint64 tamanho)
+{
+    QByteArray bytes;
+    if (tamanho >= kDocumentoGrande) {
+        // Room above the heap's largest block is mapped apart; the pages
+        // past the file's size are never touched and never take memory.
+        bytes.reserve(std::max<qint64>(tamanho, static_cast<qint64>(kMaiorBlocoDoHeap) + 1));
+        paginasGrandes(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
+    }
+    bytes.resize(tamanho);
+    return bytes;
 }

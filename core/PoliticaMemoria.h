@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstddef>
 
 // How the process keeps the memory it lets go. Saving a large declaration
@@ -18,4 +20,13 @@ public:
     // fault every four kilobytes, which cost as much as the read itself.
     // Nothing for a smaller buffer, or where the system has no such pages.
     static void paginasGrandes(void* inicio, std::size_t tamanho);
+
+    // A buffer of the given size, its bytes not yet set, for a whole file
+    // about to be read into it. A document of several megabytes gets a block
+    // mapped apart from the heap, backed by huge pages: it goes back to the
+    // system when let go, so a declaration opened again does not peak higher
+    // by its size, and filling it takes a fault per two megabytes rather than
+    // per four kilobytes, which was half the time of opening a declaration of
+    // ten thousand items.
+    static QByteArray bufferLeitura(qint64 tamanho);
 };

@@ -4,7 +4,7 @@
 #include "core/EInvalido.h"
 #include "core/Formatador.h"
 #include "core/GravacaoSegura.h"
-#include "core/PoliticaMemoria.h"
+#include "core/LeituraArquivo.h"
 
 #include <QFile>
 
@@ -23,19 +23,11 @@ void DocumentoTXT::ler()
     QFile arquivo(caminho_);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
-    // Read into a buffer of the file's size: readAll's growing buffer
-    // would hold twice a large file's size for as long as the bytes are kept.
-    QByteArray bytes(arquivo.size(), Qt::Uninitialized);
-    PoliticaMemoria::paginasGrandes(bytes.data(), static_cast<std::size_t>(bytes.size()));
-    const qint64 lidos = arquivo.read(bytes.data(), bytes.size());
-    if (lidos >= 0 && lidos < bytes.size())
-        bytes.truncate(lidos);
-    if (lidos >= 0 && !arquivo.atEnd())
-        bytes += arquivo.readAll();
-    const bool falhou = lidos < 0 || arquivo.error() != QFileDevice::NoError;
+    const std::optional<QByteArray> lidos = LeituraArquivo::ler(arquivo);
     arquivo.close();
-    if (falhou)
+    if (!lidos)
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
+    const QByteArray& bytes = *lidos;
 
     // A line ends at LF, a CR before it dropped; the end after the last
     // line does not start another one.
@@ -146,7 +138,14 @@ void DocumentoTXT::gravar() const
     if (comoGravados_) {
         conteudo = bytes_;
     } else {
-        for (const QString& linha : getLinhas()) {
+        // Room for the whole file at once: grown line by line, the buffer
+        // held up to three times the file's size while it was copied.
+        const QStringList& linhas = getLinhas();
+        qsizetype tamanho = 0;
+        for (const QString& linha : linhas)
+            tamanho += linha.size() + 2;
+        conteudo.reserve(tamanho);
+        for (const QString& linha : linhas) {
             conteudo += Cp1252::codificar(linha);
             conteudo += "\r\n";
         }

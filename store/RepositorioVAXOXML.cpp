@@ -9,12 +9,14 @@
 
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
+#include "core/LeituraArquivo.h"
 #include "model/ColecaoIdDeclaracoes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -54,16 +56,10 @@ QByteArray lerArquivo(const QString& caminho, const QString& nome)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    // readAll rather than a buffer of the file's exact size: its buffer,
-    // rounded up, puts a document of twenty-odd megabytes above the size the
-    // C library maps apart, so that it goes back to the system when let go.
-    // An exact buffer stays in the heap, and opening a declaration of ten
-    // thousand items again then peaked higher by the document's size.
-    QByteArray bytes = arquivo.readAll();
-    // A read that fails half-way leaves part of the document.
-    if (arquivo.error() != QFileDevice::NoError)
+    std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
+    if (!bytes)
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    return bytes;
+    return std::move(*bytes);
 }
 
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
@@ -633,9 +629,10 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
         QFile arquivo(copia.de);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw ERepositorioXMLError(kNaoEncontrado);
-        copia.bytes = arquivo.readAll();
-        if (arquivo.error() != QFileDevice::NoError || !DocumentoXML::bemFormado(copia.bytes))
+        std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
+        if (!bytes || !DocumentoXML::bemFormado(*bytes))
             throw corrompido(copia);
+        copia.bytes = std::move(*bytes);
     }
     // The identity alone is read out of the DEC document.
     IdDeclaracaoPtr id;

@@ -4,6 +4,7 @@ QObject* novoTestArquivoIni();
 QObject* novoTestFmtMsgErr();
 QObject* novoTestFormatador();
 QObject* novoTestGravacaoSegura();
+QObject* novoTestLeituraArquivo();
 QObject* novoTestLogVaxo();
 QObject* novoTestTClasseStr();
 QObject* novoTestTIni();
@@ -13,6 +14,6 @@ int main(int argc, char** argv)
 {
     return executarTestes(argc, argv, {
         novoTestArquivoIni(), novoTestFmtMsgErr(), novoTestFormatador(), novoTestGravacaoSegura(),
-        novoTestLogVaxo(), novoTestTClasseStr(), novoTestTIni(), novoTestTratadorExcecoes(),
+        novoTestLeituraArquivo(), novoTestLogVaxo(), novoTestTClasseStr(), novoTestTIni(), novoTestTratadorExcecoes(),
     });
 }
