@@ -306,6 +306,7 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
     QStringList falhasEntrega;
     int casosMemoria = 0;
     int falhasMemoria = 0;
+    QStringList falhasMemoriaArquivos;
     double memoriaMin = -1;
     double memoriaMax = -1;
     QStringList figurasVisivel;
@@ -314,8 +315,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
     for (const QString& modelo : kModelos) {
         s += QStringLiteral("## %1 model\n\n").arg(modelo == u"completa" ? QStringLiteral("Full") : QStringLiteral("Simplified"));
         s += QStringLiteral("| operation | items | time (ms) | cv | limit | limit (ms) | ratio | growth for 10x items "
-                            "| peak RSS (MiB) | (peak − start-up) / DEC |\n");
-        s += QStringLiteral("|---|---:|---:|---:|---|---:|---:|---:|---:|---:|\n");
+                            "| peak RSS (MiB) | (peak − start-up) / DEC | (peak − start-up) / DEC+GC+VC |\n");
+        s += QStringLiteral("|---|---:|---:|---:|---|---:|---:|---:|---:|---:|---:|\n");
         for (const Operacao& op : operacoes()) {
             if (op.nome == u"inicio" && modelo != u"completa")
                 continue;
@@ -325,10 +326,11 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                 const double razao = limite > 0 && m.tempoMs >= 0 ? m.tempoMs / limite : -1;
                 const double cresc = itens > kTamanhos[0] ? crescimento(r, op.nome, modelo, itens) : -1;
                 const double memoria = m.rss >= 0 && inicio >= 0 && m.dec > 0 ? (m.rss - inicio) / m.dec : -1;
+                const double memoriaArquivos = memoria >= 0 && m.gcvc >= 0 ? (m.rss - inicio) / (m.dec + m.gcvc) : -1;
                 QStringList nomesLimites;
                 for (const QString& l : op.limites)
                     nomesLimites << curto(l);
-                s += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 |\n")
+                s += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 |\n")
                          .arg(itens == kTamanhos[0] ? op.rotulo : QString())
                          .arg(itens)
                          .arg(tempo(m.tempoMs))
@@ -338,7 +340,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                          .arg(numero(razao, 1))
                          .arg(numero(cresc, 1))
                          .arg(mib(m.rss))
-                         .arg(op.nome == u"inicio" ? QStringLiteral("–") : numero(memoria, 1));
+                         .arg(op.nome == u"inicio" ? QStringLiteral("–") : numero(memoria, 1))
+                         .arg(op.nome == u"inicio" ? QStringLiteral("–") : numero(memoriaArquivos, 1));
 
                 const QString quem = QStringLiteral("%1 %2 (%3 items)").arg(op.nome, modelo).arg(itens);
                 if (itens == 10000 && cresc > kCrescimentoMaximo)
@@ -356,6 +359,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                     ++casosMemoria;
                     if (memoria > kMemoriaPorDEC)
                         ++falhasMemoria;
+                    if (memoriaArquivos > kMemoriaPorDEC)
+                        falhasMemoriaArquivos << QStringLiteral("%1: %2x").arg(quem, numero(memoriaArquivos, 1));
                     if (itens == 10000) {
                         memoriaMin = memoriaMin < 0 ? memoria : std::min(memoriaMin, memoria);
                         memoriaMax = std::max(memoriaMax, memoria);
@@ -396,5 +401,10 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
              .arg(falhasMemoria)
              .arg(casosMemoria)
              .arg(numero(memoriaMin, 1), numero(memoriaMax, 1));
+    s += QStringLiteral("- The same, held against the declaration's files (DEC + GC + VC), which every operation above "
+                        "reads or writes, validation aside (it reads the delivery file, larger still): %1%2\n")
+             .arg(marca(falhasMemoriaArquivos.isEmpty()),
+                  falhasMemoriaArquivos.isEmpty() ? QStringLiteral(" — in all %1 cases").arg(casosMemoria)
+                                                  : QStringLiteral(" — ") + falhasMemoriaArquivos.join(QStringLiteral("; ")));
     return s;
 }
