@@ -6,9 +6,10 @@
 
 class QFile;
 
-// A file read whole, the one way the program takes a file's bytes in: a
-// buffer of the file's size (a large one set apart, see PoliticaMemoria),
-// filled by one read, and whatever the file grew by meanwhile taken after.
+// A file read whole, as the program reads the files it keeps whole in memory
+// (the declaration's documents, delivery files, backup copies): a buffer of
+// the file's size (a large one set apart, see PoliticaMemoria), filled by
+// one read, and whatever the file grew by meanwhile taken after.
 class LeituraArquivo {
 public:
     // The bytes of a file already open for reading; nothing when a read
