@@ -19,6 +19,27 @@ constexpr std::size_t kMaiorBlocoDoHeap = 32 * 1024 * 1024;
 // From this size on a file read whole gets a block of its own.
 constexpr qint64 kDocumentoGrande = 4 * 1024 * 1024;
 
+// Asks the system to back a block mapped apart from the heap with huge
+// pages: a block of new memory otherwise takes a fault every four kilobytes
+// as it is filled, which cost as much as reading a large file into it.
+// Advice inside the heap would split its mapping, so only such blocks get
+// it. Only whole huge pages inside the block; the advice is a hint, and a
+// system that refuses it leaves the block as it was.
+void paginasGrandes(void* inicio, std::size_t tamanho)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
+    const auto comeco = reinterpret_cast<std::uintptr_t>(inicio);
+    const std::uintptr_t alinhado = (comeco + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const std::uintptr_t fim = (comeco + tamanho) & ~(kPaginaGrande - 1);
+    if (fim > alinhado)
+        madvise(reinterpret_cast<void*>(alinhado), fim - alinhado, MADV_HUGEPAGE);
+#else
+    (void)inicio;
+    (void)tamanho;
+#endif
+}
+
 } // namespace
 
 void PoliticaMemoria::aplicar()
@@ -29,27 +50,6 @@ void PoliticaMemoria::aplicar()
     // with the process rather than going back to the system.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMaiorBlocoDoHeap));
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
-}
-
-void PoliticaMemoria::paginasGrandes(void* inicio, std::size_t tamanho)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // A block in the heap is used again without new faults, and advice
-    // there would split the heap's mapping.
-    if (tamanho < kMaiorBlocoDoHeap)
-        return;
-    // Only whole huge pages inside the buffer; the advice is a hint, and a
-    // system that refuses it leaves the buffer as it was.
-    constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
-    const auto comeco = reinterpret_cast<std::uintptr_t>(inicio);
-    const std::uintptr_t alinhado = (comeco + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    const std::uintptr_t fim = (comeco + tamanho) & ~(kPaginaGrande - 1);
-    if (fim > alinhado)
-        madvise(reinterpret_cast<void*>(alinhado), fim - alinhado, MADV_HUGEPAGE);
-#else
-    (void)inicio;
-    (void)tamanho;
 #endif
 }
 

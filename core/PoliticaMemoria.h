@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <cstddef>
-
 // How the process keeps the memory it lets go. Saving a large declaration
 // builds and drops buffers of tens of megabytes; by default the C library
 // hands such memory back to the system at once and takes it again, page by
@@ -13,13 +11,6 @@ class PoliticaMemoria {
 public:
     // Called once by the program's main, before any work.
     static void aplicar();
-
-    // Asks the system to back a buffer about to be filled with huge pages.
-    // A buffer above the most the heap takes (32 MiB) is new memory each
-    // time, and reading a delivery file of that size into it took a page
-    // fault every four kilobytes, which cost as much as the read itself.
-    // Nothing for a smaller buffer, or where the system has no such pages.
-    static void paginasGrandes(void* inicio, std::size_t tamanho);
 
     // A buffer of the given size, its bytes not yet set, for a whole file
     // about to be read into it. A document of several megabytes gets a block

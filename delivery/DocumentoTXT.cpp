@@ -23,15 +23,14 @@ void DocumentoTXT::ler()
     QFile arquivo(caminho_);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
-    const std::optional<QByteArray> lidos = LeituraArquivo::ler(arquivo);
+    std::optional<QByteArray> lidos = LeituraArquivo::ler(arquivo);
     arquivo.close();
     if (!lidos)
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
-    const QByteArray& bytes = *lidos;
 
     // A line ends at LF, a CR before it dropped; the end after the last
     // line does not start another one.
-    bytes_ = bytes;
+    bytes_ = std::move(*lidos);
     trechos_.clear();
     linhas_.clear();
     qsizetype inicio = 0;
