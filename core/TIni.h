@@ -15,6 +15,13 @@ public:
 
     static std::shared_ptr<TIni> obter();
 
+    // The tables folder when the settings name none: "TabelasBase/" of the
+    // working directory when there is one; otherwise the tables shipped with
+    // the program, beside its executable or under the installed
+    // share/vaxo2003/; failing those, the working directory's, so that the
+    // message of a missing table names where it was looked for.
+    static QString pastaTabelasPadrao(const QString& diretorioTrabalho, const QString& diretorioExecutavel);
+
     const QString& getArquivo() const { return ini_.caminho(); }
     const QString& getDirAplicacao() const { return dirAplicacao_; }
     const QString& getDirDados() const { return dirDados_; }

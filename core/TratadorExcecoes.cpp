@@ -5,9 +5,16 @@
 #include "TIni.h"
 #include "TMsgErro.h"
 
-TratadorExcecoes::TratadorExcecoes(std::function<void()> fecharDeclaracao, std::function<void()> terminarPrograma)
-    : fecharDeclaracao_(std::move(fecharDeclaracao)), terminarPrograma_(std::move(terminarPrograma))
+TratadorExcecoes::TratadorExcecoes(IServicoMensagens& mensagens, std::function<void()> fecharDeclaracao,
+                                   std::function<void()> terminarPrograma)
+    : mensagens_(mensagens), fecharDeclaracao_(std::move(fecharDeclaracao)),
+      terminarPrograma_(std::move(terminarPrograma))
 {
+}
+
+void TratadorExcecoes::erro(const QString& formato, const QString& mensagem) const
+{
+    mensagens_.exibirDialogo(FmtMsgErr(formato, {mensagem}), QString(), 0, Botao::Ok, TipoDialogo::Erro);
 }
 
 void TratadorExcecoes::tratar(std::exception_ptr falha) const
@@ -35,19 +42,20 @@ void TratadorExcecoes::tratar(std::exception_ptr falha) const
     LogVaxo::gravar(QStringLiteral("EXCEÇÃO ---> ") + mensagem);
     switch (tipo) {
     case Tipo::Repositorio:
-        TMsgErro::MsgErro(QStringLiteral("%s"), {mensagem});
+        erro(QStringLiteral("%s"), mensagem);
         if (fecharDeclaracao_)
             fecharDeclaracao_();
-        TMsgErro::MsgAviso(QStringLiteral("A declaração atual foi fechada."));
+        mensagens_.exibirDialogo(FmtMsgErr(QStringLiteral("A declaração atual foi fechada.")), QString(), 0,
+                                 Botao::Ok, TipoDialogo::Aviso);
         break;
     case Tipo::Tabelas:
-        TMsgErro::MsgErro(QStringLiteral("Arquivo corrompido: %s"), {mensagem});
+        erro(QStringLiteral("Arquivo corrompido: %s"), mensagem);
         if (terminarPrograma_)
             terminarPrograma_();
         break;
     case Tipo::Outra:
         if (!mensagem.isEmpty() && TIni::obter()->getExibeExcecao())
-            TMsgErro::MsgErro(QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), {mensagem});
+            erro(QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), mensagem);
         break;
     }
 }

@@ -21,6 +21,8 @@ private slots:
     void preferences_are_read_on_every_query_and_written_as_one_and_zero();
     void unreadable_settings_give_defaults();
     void the_instance_is_shared_until_the_last_holder_lets_go();
+    void without_tables_in_the_working_directory_the_shipped_ones_serve_data();
+    void without_tables_in_the_working_directory_the_shipped_ones_serve();
 
 private:
     void escreverIni(const QByteArray& conteudo);
@@ -35,6 +37,9 @@ void TestTIni::init()
     dir_ = std::make_unique<QTemporaryDir>();
     anterior_ = QDir::currentPath();
     QDir::setCurrent(dir_->path());
+    // The working directory's tables come first; without them the program
+    // would use the ones shipped beside the test's executable.
+    QVERIFY(QDir().mkpath(pasta() + QStringLiteral("TabelasBase")));
 }
 
 void TestTIni::cleanup()
@@ -135,6 +140,36 @@ void TestTIni::the_instance_is_shared_until_the_last_holder_lets_go()
     primeiro.reset();
     segundo.reset();
     QCOMPARE(TIni::obter()->getDirDados(), QStringLiteral("/novo/"));
+}
+
+void TestTIni::without_tables_in_the_working_directory_the_shipped_ones_serve_data()
+{
+    QTest::addColumn<QStringList>("existentes");
+    QTest::addColumn<QString>("esperada");
+
+    // Folders relative to the temporary root: the working directory is
+    // "trabalho", the executable lives in "prog/bin".
+    QTest::newRow("working directory's own") << QStringList{"trabalho/TabelasBase", "prog/bin/TabelasBase"}
+                                             << "trabalho/TabelasBase/";
+    QTest::newRow("beside the executable") << QStringList{"prog/bin/TabelasBase", "prog/share/vaxo2003/TabelasBase"}
+                                           << "prog/bin/TabelasBase/";
+    QTest::newRow("installed under share") << QStringList{"prog/share/vaxo2003/TabelasBase"}
+                                           << "prog/share/vaxo2003/TabelasBase/";
+    QTest::newRow("none: the working directory's, to name it") << QStringList{} << "trabalho/TabelasBase/";
+}
+
+void TestTIni::without_tables_in_the_working_directory_the_shipped_ones_serve()
+{
+    QFETCH(QStringList, existentes);
+    QFETCH(QString, esperada);
+
+    QTemporaryDir raiz;
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("trabalho"))));
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("prog/bin"))));
+    for (const QString& pastaExistente : existentes)
+        QVERIFY(QDir().mkpath(raiz.filePath(pastaExistente)));
+    QCOMPARE(TIni::pastaTabelasPadrao(raiz.filePath(QStringLiteral("trabalho")), raiz.filePath(QStringLiteral("prog/bin"))),
+             raiz.filePath(esperada));
 }
 
 QObject* novoTestTIni() { return new TestTIni; }
