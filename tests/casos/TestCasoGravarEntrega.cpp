@@ -26,9 +26,10 @@ IdDeclaracao declaracaoComRestituicao(IFachadaVAXO& fachada, bool exterior)
         Endereco& e = c.getEndereco();
         e.setTipoEndereco(Endereco::kNoExterior);
         e.setUF(ElementoTabela());
-        e.setCidade(QStringLiteral("Londres - Reino Unido"));
-        e.setCEP(QStringLiteral("SW1A1AA"));
-        e.setCodigoExterior(QStringLiteral("249"));
+        e.setCidade(QStringLiteral("Berlim - Alemanha"));
+        e.setCEP(QStringLiteral("10117"));
+        // The embassy in Berlin.
+        e.setCodigoExterior(QStringLiteral("003"));
         fachada.salvarContribuinte(id);
     }
     return id;
@@ -79,29 +80,36 @@ void TestCasoGravarEntrega::a_refund_is_written_only_with_a_bank_to_pay_it_into_
     QTest::addColumn<DadosOpcionais>("guardados");
     // Given at the save.
     QTest::addColumn<DadosOpcionais>("dados");
-    // The refusal; empty when the file is written.
+    // The refusal of the refund step, and of the write; empty when the file
+    // is written.
     QTest::addColumn<QString>("recusa");
+    QTest::addColumn<QString>("recusaGravacao");
     QTest::addColumn<QString>("banco");
 
     const DadosOpcionais nenhum;
-    QTest::newRow("given, valid") << false << nenhum << DadosOpcionais(conta("341")) << QString() << "341";
-    QTest::newRow("stored, valid") << false << DadosOpcionais(conta("237")) << nenhum << QString() << "237";
+    const QString ausentes = CasoGravarEntrega::kDadosBancariosAusentes;
+    const QString invalido = QStringLiteral("Código de Banco Inválido");
+    QTest::newRow("given, valid") << false << nenhum << DadosOpcionais(conta("341")) << QString() << QString()
+                                  << "341";
+    QTest::newRow("stored, valid") << false << DadosOpcionais(conta("237")) << nenhum << QString() << QString()
+                                   << "237";
     QTest::newRow("given replaces the stored")
-        << false << DadosOpcionais(conta("237")) << DadosOpcionais(conta("001")) << QString() << "001";
-    QTest::newRow("missing") << false << nenhum << nenhum << CasoGravarEntrega::kDadosBancariosAusentes << "";
+        << false << DadosOpcionais(conta("237")) << DadosOpcionais(conta("001")) << QString() << QString() << "001";
+    QTest::newRow("missing") << false << nenhum << nenhum << ausentes << ausentes << "";
+    // What was refused is not stored: the write still finds none.
     QTest::newRow("given, not in the banks table")
-        << false << nenhum << DadosOpcionais(conta("999")) << "Código de Banco Inválido" << "";
+        << false << nenhum << DadosOpcionais(conta("999")) << invalido << ausentes << "";
     QTest::newRow("stored, not in the banks table")
-        << false << DadosOpcionais(conta("999")) << nenhum << "Código de Banco Inválido" << "999";
-    QTest::newRow("given, blank code")
-        << false << nenhum << DadosOpcionais(conta("   ")) << "O código do banco deve ter 3 dígitos" << "";
+        << false << DadosOpcionais(conta("999")) << nenhum << invalido << invalido << "999";
+    QTest::newRow("given, blank code") << false << nenhum << DadosOpcionais(conta("   "))
+                                       << "O código do banco deve ter 3 dígitos" << ausentes << "";
     InformacoesBancarias sobra = conta("001");
     sobra.setCodigoAgencia(QStringLiteral("0686"));
-    QTest::newRow("left from an address abroad") << false << DadosOpcionais(sobra) << nenhum
-                                                 << CasoGravarEntrega::kDadosBancariosAusentes << "001";
-    QTest::newRow("abroad, nothing given") << true << nenhum << nenhum << QString() << "001";
+    QTest::newRow("left from an address abroad") << false << DadosOpcionais(sobra) << nenhum << ausentes << ausentes
+                                                 << "001";
+    QTest::newRow("abroad, nothing given") << true << nenhum << nenhum << QString() << QString() << "001";
     QTest::newRow("abroad, another bank given") << true << nenhum << DadosOpcionais(conta("341")) << QString()
-                                                << "001";
+                                                << QString() << "001";
 }
 
 void TestCasoGravarEntrega::a_refund_is_written_only_with_a_bank_to_pay_it_into()
@@ -110,6 +118,7 @@ void TestCasoGravarEntrega::a_refund_is_written_only_with_a_bank_to_pay_it_into(
     QFETCH(DadosOpcionais, guardados);
     QFETCH(DadosOpcionais, dados);
     QFETCH(QString, recusa);
+    QFETCH(QString, recusaGravacao);
     QFETCH(QString, banco);
 
     ContextoCasos c;
@@ -141,12 +150,18 @@ void TestCasoGravarEntrega::a_refund_is_written_only_with_a_bank_to_pay_it_into(
         QCOMPARE(e.mensagem(), recusa);
     }
 
-    if (!recusa.isEmpty()) {
+    const ListaPendencias pendencias = caso.pendencias(id);
+    QString textoPendencias;
+    for (const Pendencia& p : pendencias)
+        textoPendencias += p.getFicha() + QStringLiteral(": ") + p.getMensagem() + u'\n';
+    QVERIFY2(!CasoGravarEntrega::temErros(pendencias), qPrintable(textoPendencias));
+
+    if (!recusaGravacao.isEmpty()) {
         try {
             caso.gravar(id, pasta);
             QFAIL("written");
         } catch (const Excecao& e) {
-            QCOMPARE(e.mensagem(), recusa);
+            QCOMPARE(e.mensagem(), recusaGravacao);
         }
         QVERIFY(arquivosEm(pasta).isEmpty());
         QCOMPARE(c.arquivos(kCPF), antes);
