@@ -70,6 +70,8 @@ private slots:
     void the_favourability_offer_carries_the_four_values_data();
     void the_favourability_offer_carries_the_four_values();
     void a_written_declaration_asks_before_writing_again();
+    void the_summary_screens_bank_fields_follow_the_address_and_the_refund_data();
+    void the_summary_screens_bank_fields_follow_the_address_and_the_refund();
     void the_default_folder_is_made_and_named();
 };
 
@@ -318,6 +320,45 @@ void TestCasoGravarEntrega::the_default_folder_is_made_and_named()
     const Notificacao aviso = caso.prepararPastaPadrao();
     QVERIFY(QFileInfo(caso.pastaPadrao()).isDir());
     QCOMPARE(aviso.mensagem, QStringLiteral("A declaração será gravada na pasta ") + caso.pastaPadrao());
+}
+
+void TestCasoGravarEntrega::the_summary_screens_bank_fields_follow_the_address_and_the_refund_data()
+{
+    QTest::addColumn<bool>("restituir");
+    QTest::addColumn<bool>("exterior");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<int>("situacao");
+    QTest::addColumn<QString>("banco");
+    using D = Declaracao::DadosRestituicao;
+    QTest::newRow("refund, Brazil: kept") << true << false << "1234" << int(D::kInformados) << "341";
+    QTest::newRow("refund, Brazil, left from abroad: cleared")
+        << true << false << "0686" << int(D::kInformados) << "";
+    QTest::newRow("refund, abroad: New York agency") << true << true << "1234" << int(D::kExterior) << "001";
+    QTest::newRow("no refund: cleared") << false << false << "1234" << int(D::kSemRestituicao) << "";
+}
+
+void TestCasoGravarEntrega::the_summary_screens_bank_fields_follow_the_address_and_the_refund()
+{
+    QFETCH(bool, restituir);
+    QFETCH(bool, exterior);
+    QFETCH(QString, agencia);
+    QFETCH(int, situacao);
+    QFETCH(QString, banco);
+    ContextoCasos c;
+    const IdDeclaracao id = restituir ? declaracaoComRestituicao(*c.fachada, exterior)
+                                      : declaracaoProntaTeste(*c.fachada, kCPF, true, 60000, 5000);
+    Declaracao& declaracao = c.fachada->recuperarDeclaracao(id);
+    InformacoesBancarias dados = conta(agencia == u"0686" ? QStringLiteral("001") : QStringLiteral("341"));
+    dados.setCodigoAgencia(agencia);
+    declaracao.setInformacoesBancarias(dados);
+
+    QCOMPARE(int(declaracao.ajustarDadosRestituicao()), situacao);
+    const InformacoesBancarias& lidos = declaracao.getInformacoesBancarias();
+    QCOMPARE(lidos.getCodigoBanco(), banco);
+    if (exterior) {
+        QCOMPARE(lidos.getCodigoAgencia(), QStringLiteral("0686"));
+        QCOMPARE(lidos.getDVAgencia(), QStringLiteral("6"));
+    }
 }
 
 VAXO_REGISTRAR_TESTE(TestCasoGravarEntrega)

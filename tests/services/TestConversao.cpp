@@ -2,6 +2,7 @@
 
 #include "core/Excecao.h"
 #include "core/Formatador.h"
+#include "core/IServicoMensagens.h"
 #include "model/CadastroAtividadeRural.h"
 #include "model/ColecaoRendimentosPF.h"
 #include "model/DeclaracaoCompleta.h"
