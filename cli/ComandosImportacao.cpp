@@ -2,10 +2,11 @@
 
 #include "Cli.h"
 #include "ContextoCli.h"
-#include "DeclaracaoAbertaCli.h"
 #include "OpcoesComando.h"
 #include "SaidaCli.h"
 #include "SessaoCli.h"
+
+#include "services/casos/CasoAbrirDeclaracao.h"
 
 #include <QJsonObject>
 
@@ -40,20 +41,21 @@ int ComandosImportacao::importar(ContextoCli& contexto, const ArgumentosComando&
         return Cli::uso(QStringLiteral("%1 pede o arquivo e --cpf").arg(comando));
     const SaidaCli& saida = contexto.saida;
     IFachadaVAXO& fachada = contexto.sessao.paraEscrita();
-    DeclaracaoAbertaCli aberta(fachada, cpf);
+    // The import opens and closes the declaration itself.
+    const IdDeclaracaoPtr id = CasoAbrirDeclaracao::localizar(fachada, cpf);
     CasoImportarDemonstrativo caso(fachada, tipo);
     Respostas respostas;
-    if (const auto pergunta = caso.proximaPergunta(aberta.id(), respostas)) {
+    if (const auto pergunta = caso.proximaPergunta(*id, respostas)) {
         saida.pergunta(*pergunta, true);
         respostas.responder(pergunta->chave, true);
     }
-    const CasoImportarDemonstrativo::Resultado resultado = caso.importar(aberta.id(), arquivo, respostas);
+    const CasoImportarDemonstrativo::Resultado resultado = caso.importar(*id, arquivo, respostas);
     contexto.sessao.concluir();
     if (saida.json()) {
         QJsonObject contagens;
         for (const auto& [oQue, quantidade] : resultado.contagens)
             contagens.insert(oQue, quantidade);
-        saida.valor(QJsonObject{{QStringLiteral("cpf"), aberta.id().getCPF()}, {QStringLiteral("importados"), contagens}});
+        saida.valor(QJsonObject{{QStringLiteral("cpf"), id->getCPF()}, {QStringLiteral("importados"), contagens}});
         return Cli::kConcluido;
     }
     saida.texto(resultado.sucesso.mensagem);

@@ -94,8 +94,6 @@ CasoGravarEntrega::Restituicao CasoGravarEntrega::definirDadosRestituicao(
         restituicao.aviso = Notificacao::informacao(InformacoesBancarias::kMensagemExterior);
     } else if (dados) {
         // Checked before anything is stored.
-        if (dados->getCodigoBanco().trimmed().isEmpty())
-            throw EErroVaxo(InformacoesBancarias::kCodigoBancoVazio);
         InformacoesBancarias::validarCodigoBanco(dados->getCodigoBanco());
         bancarios = *dados;
         bancarios.setCodigoBanco(dados->getCodigoBanco().trimmed());

@@ -33,13 +33,17 @@ QString CasoImportarDemonstrativo::nomeArquivo(const QString& cpf) const
 
 bool CasoImportarDemonstrativo::possuiDados(const IdDeclaracao& id)
 {
+    bool possui = false;
     switch (tipo_) {
-    case Tipo::kGanhosCapital: return fachada_.ganhosCapital().possuiDados(id);
-    case Tipo::kMoedaEstrangeira: return fachada_.variacaoCambial().possuiDados(id);
-    case Tipo::kCarneLince: return id.isCompleta() && fachada_.possuiValoresRendimentosPFExterior(id);
-    case Tipo::kAtividadeRural: return fachada_.atividadeRural().receitasDespesas().possuiDados(id);
+    case Tipo::kGanhosCapital: possui = fachada_.ganhosCapital().possuiDados(id); break;
+    case Tipo::kMoedaEstrangeira: possui = fachada_.variacaoCambial().possuiDados(id); break;
+    case Tipo::kCarneLince: possui = id.isCompleta() && fachada_.possuiValoresRendimentosPFExterior(id); break;
+    case Tipo::kAtividadeRural: possui = fachada_.atividadeRural().receitasDespesas().possuiDados(id); break;
     }
-    return false;
+    // Closed again after the look, as the imports close it after their
+    // work: an import finds it closed and so writes only what it changes.
+    fachada_.fecharDeclaracao();
+    return possui;
 }
 
 Pergunta CasoImportarDemonstrativo::perguntaSubstituir() const

@@ -17,7 +17,9 @@ class IFachadaVAXO;
 // the capital-gains demonstrative (MOVO), the foreign-currency one (MOKA),
 // the monthly sheet of the Carnê-lince (full model only) and the Brazil side
 // of the rural activity (TALHA). A demonstrative or ficha already filled is
-// replaced only when the user confirms. A refused file changes nothing.
+// replaced only when the user confirms. A refused file changes nothing. Like
+// the imports themselves, it leaves the store's declaration closed: what the
+// front end changed is saved before.
 class CasoImportarDemonstrativo {
 public:
     enum class Tipo { kGanhosCapital, kMoedaEstrangeira, kCarneLince, kAtividadeRural };
