@@ -1,20 +1,24 @@
 #include "TratadorExcecoes.h"
 
 #include "Excecao.h"
+#include "FmtMsgErr.h"
+#include "IServicoMensagens.h"
 #include "LogVaxo.h"
 #include "TIni.h"
-#include "TMsgErro.h"
+
+namespace {
+
+void mostrar(IServicoMensagens& mensagens, TipoDialogo tipo, const QString& formato, const QVariantList& argumentos = {})
+{
+    mensagens.exibirDialogo(FmtMsgErr(formato, argumentos), QString(), 0, Botao::Ok, tipo);
+}
+
+} // namespace
 
 TratadorExcecoes::TratadorExcecoes(IServicoMensagens& mensagens, std::function<void()> fecharDeclaracao,
                                    std::function<void()> terminarPrograma)
-    : mensagens_(mensagens), fecharDeclaracao_(std::move(fecharDeclaracao)),
-      terminarPrograma_(std::move(terminarPrograma))
+    : mensagens_(mensagens), fecharDeclaracao_(std::move(fecharDeclaracao)), terminarPrograma_(std::move(terminarPrograma))
 {
-}
-
-void TratadorExcecoes::erro(const QString& formato, const QString& mensagem) const
-{
-    mensagens_.exibirDialogo(FmtMsgErr(formato, {mensagem}), QString(), 0, Botao::Ok, TipoDialogo::Erro);
 }
 
 void TratadorExcecoes::tratar(std::exception_ptr falha) const
@@ -42,20 +46,19 @@ void TratadorExcecoes::tratar(std::exception_ptr falha) const
     LogVaxo::gravar(QStringLiteral("EXCEÇÃO ---> ") + mensagem);
     switch (tipo) {
     case Tipo::Repositorio:
-        erro(QStringLiteral("%s"), mensagem);
+        mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("%s"), {mensagem});
         if (fecharDeclaracao_)
             fecharDeclaracao_();
-        mensagens_.exibirDialogo(FmtMsgErr(QStringLiteral("A declaração atual foi fechada.")), QString(), 0,
-                                 Botao::Ok, TipoDialogo::Aviso);
+        mostrar(mensagens_, TipoDialogo::Aviso, QStringLiteral("A declaração atual foi fechada."));
         break;
     case Tipo::Tabelas:
-        erro(QStringLiteral("Arquivo corrompido: %s"), mensagem);
+        mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("Arquivo corrompido: %s"), {mensagem});
         if (terminarPrograma_)
             terminarPrograma_();
         break;
     case Tipo::Outra:
         if (!mensagem.isEmpty() && TIni::obter()->getExibeExcecao())
-            erro(QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), mensagem);
+            mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), {mensagem});
         break;
     }
 }

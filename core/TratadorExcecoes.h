@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 #include <functional>
 
@@ -10,8 +8,7 @@ class IServicoMensagens;
 // What happens to a failure that no screen caught: a store failure closes the
 // open declaration, a damaged reference table ends the program, anything else
 // is shown only when the settings ask for it. Every case is logged. The
-// messages go to the front end's own service: the windows show dialogs, the
-// command line prints them.
+// messages go to the front end's own message service.
 class TratadorExcecoes {
 public:
     TratadorExcecoes(IServicoMensagens& mensagens, std::function<void()> fecharDeclaracao,
@@ -20,8 +17,6 @@ public:
     void tratar(std::exception_ptr falha) const;
 
 private:
-    void erro(const QString& formato, const QString& mensagem) const;
-
     IServicoMensagens& mensagens_;
     std::function<void()> fecharDeclaracao_;
     std::function<void()> terminarPrograma_;
