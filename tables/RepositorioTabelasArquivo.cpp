@@ -11,7 +11,7 @@
 #include "core/GravacaoSegura.h"
 #include "core/TClasseStr.h"
 #include "core/TIni.h"
-#include "core/TMsgErro.h"
+#include "core/FmtMsgErr.h"
 
 #include <QFile>
 #include <QFileInfo>
