@@ -41,6 +41,7 @@ TIni::TIni(const QString& diretorioTrabalho)
     // exists; before it, the working directory's tables are the default.
     const QString executavel = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     dirTabBases_ = pasta(QStringLiteral("DirTabBases"), pastaTabelasPadrao(diretorioTrabalho_, executavel));
+    dirSistema_ = pasta(QStringLiteral("DirSistema"), QStringLiteral("/etc/"));
     exibeExcecao_ = ini_.lerBooleano(QStringLiteral("Excecao"), QStringLiteral("Status"));
 }
 
@@ -117,6 +118,27 @@ QString TIni::getChaveAssinaturaRecibo() const
 {
     const QString chave = ini_.lerTexto(QStringLiteral("Recibo"), QStringLiteral("ChaveAssinatura"));
     return chave.isEmpty() ? QString::fromLatin1(kChaveAssinaturaPadrao) : chave;
+}
+
+QString TIni::lerGateway(const char* chave, const char* padrao) const
+{
+    const QString valor = ini_.lerTexto(QStringLiteral("Gateway"), QString::fromLatin1(chave));
+    return valor.isEmpty() ? QString::fromLatin1(padrao) : valor;
+}
+
+QString TIni::getEnderecoGateway() const
+{
+    return lerGateway("Endereco", kEnderecoGatewayPadrao);
+}
+
+QString TIni::getSiteFabricante() const
+{
+    return lerGateway("SiteFabricante", kSiteFabricantePadrao);
+}
+
+QString TIni::getValorGateway() const
+{
+    return lerGateway("Valor", kValorGatewayPadrao);
 }
 
 void TIni::gravarPreferencia(const char* chave, bool valor)

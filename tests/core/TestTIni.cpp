@@ -62,6 +62,8 @@ void TestTIni::without_settings_file_folders_hang_off_the_working_directory()
     QCOMPARE(ini->getDirDados(), pasta() + QStringLiteral("Dados/"));
     QCOMPARE(ini->getDirTabBases(), pasta() + QStringLiteral("TabelasBase/"));
     QCOMPARE(ini->getArquivo(), pasta() + QStringLiteral("VAXO2003.INI"));
+    QCOMPARE(ini->getDirSistema(), QStringLiteral("/etc/"));
+    QCOMPARE(ini->getValorGateway(), QString::fromLatin1(TIni::kValorGatewayPadrao));
     QVERIFY(!ini->getExibeExcecao());
     QVERIFY(!ini->getOrdPorCPF());
     QVERIFY(!ini->getEfetuarLog());
@@ -87,9 +89,11 @@ void TestTIni::configured_folders_get_a_final_separator()
 
 void TestTIni::configured_application_folder_does_not_move_the_others()
 {
-    escreverIni("[Dir]\nDirAplicacao=/opt/vaxo\n[Excecao]\nStatus=1\n");
+    escreverIni("[Dir]\nDirAplicacao=/opt/vaxo\nDirSistema=/srv/sis\n[Excecao]\nStatus=1\n[Gateway]\nValor=12345678\n");
     const auto ini = TIni::obter();
     QCOMPARE(ini->getDirAplicacao(), QStringLiteral("/opt/vaxo/"));
+    QCOMPARE(ini->getDirSistema(), QStringLiteral("/srv/sis/"));
+    QCOMPARE(ini->getValorGateway(), QStringLiteral("12345678"));
     QCOMPARE(ini->getDirDados(), pasta() + QStringLiteral("Dados/"));
     QCOMPARE(ini->getDirTabBases(), pasta() + QStringLiteral("TabelasBase/"));
     QVERIFY(ini->getExibeExcecao());
