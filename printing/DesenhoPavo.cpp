@@ -1,6 +1,7 @@
 #include "DesenhoPavo.h"
 
 #include "CodigoBarrasArrecadacao.h"
+#include "LayoutRelatorio.h"
 
 #include <QFont>
 #include <QPaintDevice>
@@ -28,6 +29,7 @@ QFont fonte(const QString& familia, double pontos, bool negrito = false)
     QFont f(familia);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
+    LayoutRelatorio::semLigaduras(f);
     return f;
 }
 

@@ -22,13 +22,21 @@ LayoutRelatorio::LayoutRelatorio(SaidaImpressao& saida, Cabecalho cabecalho)
 {
 }
 
-LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, bool italico) const
+void LayoutRelatorio::semLigaduras(QFont& fonte)
 {
-    QFont fonte(kFamilia);
+    // Any spacing of its own makes the text engine lay out every letter
+    // apart: "fi" stays two letters, and the PDF's text reads as typed.
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+}
+
+LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, bool italico, bool monoespacado) const
+{
+    QFont fonte(monoespacado ? QStringLiteral("DejaVu Sans Mono") : kFamilia);
     fonte.setPointSizeF(pontos);
     fonte.setBold(negrito);
     fonte.setItalic(italico);
     fonte.setStyleHint(QFont::SansSerif);
+    semLigaduras(fonte);
     return Estilo{fonte, QFontMetricsF(fonte, dispositivo_)};
 }
 
@@ -148,7 +156,7 @@ double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, doubl
 {
     if (!texto.contains(u'\n') && e.metricas.horizontalAdvance(texto) <= largura)
         return e.metricas.height();
-    return e.metricas.boundingRect(QRectF(0, 0, largura, 1e9), Qt::TextWordWrap | Qt::TextWrapAnywhere, texto)
+    return e.metricas.boundingRect(QRectF(0, 0, largura, 1e9), Qt::TextWordWrap, texto)
         .height();
 }
 
@@ -214,15 +222,16 @@ void LayoutRelatorio::semInformacoes(const QString& texto)
     y_ += altura + mm(1);
 }
 
-void LayoutRelatorio::texto(const QString& texto, bool negrito)
+void LayoutRelatorio::texto(const QString& texto, bool negrito, bool monoespacado)
 {
-    const Estilo& e = negrito ? negrito_ : normal_;
+    const Estilo mono = monoespacado ? estilo(8, negrito, false, true) : Estilo{};
+    const Estilo& e = monoespacado ? mono : negrito ? negrito_ : normal_;
     const double altura = alturaTexto(e, texto, largura_);
     garantir(altura);
     pintor_->setFont(e.fonte);
     pintor_->setPen(Qt::black);
     pintor_->drawText(QRectF(0, y_, largura_, altura),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(0.4);
 }
 
@@ -278,7 +287,7 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
             Qt::AlignLeft | Qt::AlignVCenter, pares[i].first);
         p.setFont(normal_.fonte);
         p.drawText(QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, pares[i].second);
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pares[i].second);
         x += largura;
     }
     y_ += altura;
@@ -287,9 +296,9 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
 void LayoutRelatorio::quadro(const QStringList& linhas)
 {
     emTabela_ = false;
-    QFont fonte(QStringLiteral("DejaVu Sans Mono"));
-    fonte.setPointSizeF(8.5);
-    const QFontMetricsF metricas(fonte, dispositivo_);
+    const Estilo e = estilo(8.5, false, false, true);
+    const QFont& fonte = e.fonte;
+    const QFontMetricsF& metricas = e.metricas;
     const double altura = metricas.height() * linhas.size() + mm(4);
     garantir(altura + mm(2));
     y_ += mm(1);
@@ -367,7 +376,7 @@ void LayoutRelatorio::linhaTabela(const QStringList& celulas, bool negrito)
     for (qsizetype i = 0; i < n; ++i) {
         p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
                        altura - mm(2 * kFolga) + mm(0.6)),
-            colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, celulas[i]);
+            colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
         x += larguras_[i];
     }
     p.setPen(QPen(QColor(170, 170, 170), mm(0.1)));

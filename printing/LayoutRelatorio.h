@@ -50,8 +50,9 @@ public:
     void valoresEmReais();
     // "Sem informações", for a section with nothing to show.
     void semInformacoes(const QString& texto = QStringLiteral("Sem informações"));
-    // A paragraph, wrapped to the page width.
-    void texto(const QString& texto, bool negrito = false);
+    // A paragraph, wrapped to the page width; in a fixed-width font, its
+    // blanks line columns up.
+    void texto(const QString& texto, bool negrito = false, bool monoespacado = false);
     // A caption and an amount flush right.
     void linhaValor(const QString& legenda, double valor, bool negrito = false);
     // A caption and a text flush right.
@@ -72,6 +73,8 @@ public:
 
     // An amount as the program writes it: 1.234,50.
     static QString valor(double valor);
+    // The font drawn letter by letter, without ligatures.
+    static void semLigaduras(QFont& fonte);
 
     QPainter& pintor() { return *pintor_; }
     int pagina() const { return pagina_; }
@@ -83,7 +86,7 @@ private:
     };
 
     double mm(double milimetros) const { return milimetros * dpi_ / 25.4; }
-    Estilo estilo(double pontos, bool negrito, bool italico = false) const;
+    Estilo estilo(double pontos, bool negrito, bool italico = false, bool monoespacado = false) const;
     void iniciarPagina();
     void desenharCabecalho();
     void desenharRodape();

@@ -15,6 +15,7 @@
 #include "model/DeclaracaoCompleta.h"
 #include "model/Dependente.h"
 #include "model/Divida.h"
+#include "model/IRepositorioLista.h"
 #include "model/ITotaisDemonstrativos.h"
 #include "model/Inventariante.h"
 #include "model/Pagamento.h"

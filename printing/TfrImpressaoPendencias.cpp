@@ -42,18 +42,18 @@ void TfrImpressaoPendencias::imprimir(const ListaPendencias& pendencias, const Q
         switch (linha.tipo) {
         case Linha::kCabecalho:
             l.espaco(1);
-            l.texto(QStringLiteral("        ") + linha.texto, true);
+            l.texto(QStringLiteral("        ") + linha.texto, true, true);
             break;
         case Linha::kErro:
             ++erros;
-            l.texto(QStringLiteral("ERRO  - ") + linha.texto);
+            l.texto(QStringLiteral("ERRO  - ") + linha.texto, false, true);
             break;
         case Linha::kAviso:
             ++avisos;
-            l.texto(QStringLiteral("AVISO - ") + linha.texto);
+            l.texto(QStringLiteral("AVISO - ") + linha.texto, false, true);
             break;
         case Linha::kTexto:
-            l.texto(linha.texto);
+            l.texto(linha.texto, false, true);
             break;
         }
     }

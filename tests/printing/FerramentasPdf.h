@@ -28,8 +28,14 @@ inline QString executar(const QString& programa, const QStringList& argumentos, 
 }
 
 // The text of the PDF in reading order, lines as pdftotext finds them.
+// With VAXO_GUARDAR_PDF set to a folder, the PDF read is also copied there.
 inline QString texto(const QString& pdf)
 {
+    if (const QString pasta = qEnvironmentVariable("VAXO_GUARDAR_PDF"); !pasta.isEmpty()) {
+        const QString copia = QDir(pasta).filePath(QFileInfo(pdf).fileName());
+        QFile::remove(copia);
+        QFile::copy(pdf, copia);
+    }
     return executar(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
         QStringLiteral("-")});
 }
@@ -38,6 +44,7 @@ inline QString texto(const QString& pdf)
 // line.
 inline QString textoLayout(const QString& pdf)
 {
+    texto(pdf);
     return executar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
         QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }

@@ -179,8 +179,9 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("3.173,10")));
         QVERIFY(texto.contains(QStringLiteral("Declaração é retificadora?")));
         QVERIFY(texto.contains(QStringLiteral("NÃO")));
+        // A text extractor reads two blanks as one.
         for (const QString& p : presentes)
-            QVERIFY2(texto.contains(p), qPrintable(p));
+            QVERIFY2(texto.simplified().contains(p.simplified()), qPrintable(p));
         for (const QString& a : ausentes)
             QVERIFY2(!texto.contains(a), qPrintable(a));
         // The receipt number twice: in pairs with its check digits, and
@@ -331,12 +332,22 @@ private slots:
             TfrImpressaoPendencias(saida).imprimir(lista, QStringLiteral("111.444.777-35"));
             saida.gravar();
         }
+        // In a fixed-width font "ERRO  - " and "AVISO - " line the messages
+        // up; a text extractor reads two blanks as one.
         const QString texto = FerramentasPdf::textoLayout(pdf);
+        const QStringList linhasTexto = texto.split(u'\n');
+        const auto temLinha = [&linhasTexto](const QString& linha) {
+            for (const QString& l : linhasTexto)
+                if (l.simplified() == linha.simplified())
+                    return true;
+            return false;
+        };
         QVERIFY(texto.contains(QStringLiteral("RELAÇÃO DAS PENDÊNCIAS DO VAXO2003")));
         QVERIFY(texto.contains(QStringLiteral("CPF : 111.444.777-35")));
-        QVERIFY(texto.contains(QStringLiteral("ERRO  - Código de bem/direito em branco ou inválido.")));
-        QVERIFY(texto.contains(QStringLiteral("AVISO - Valor do bem  não informado.")));
-        QVERIFY(texto.contains(QStringLiteral("AVISO - Deseja mesmo?\n")));
+        QVERIFY(temLinha(QStringLiteral("ERRO  - Código de bem/direito em branco ou inválido.")));
+        QVERIFY(temLinha(QStringLiteral("AVISO - Valor do bem  não informado.")));
+        QVERIFY(temLinha(QStringLiteral("AVISO - Deseja mesmo?")));
+        QVERIFY(temLinha(QStringLiteral("Espólio")));
         QCOMPARE(texto.count(QStringLiteral("Bens e Direitos")), 2);
         QVERIFY(texto.contains(QStringLiteral("Total de Erros: 2")));
         QVERIFY(texto.contains(QStringLiteral("Total de Avisos: 2")));
