@@ -1,0 +1,6 @@
+#include "InicioPrograma.h"
+
+int main(int argc, char** argv)
+{
+    return InicioPrograma::executar(argc, argv);
+}

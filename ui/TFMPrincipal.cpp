@@ -1,0 +1,797 @@
+#include "TFMPrincipal.h"
+
+#include "ui_TFMPrincipal.h"
+
+#include "ArvoreFichas.h"
+#include "FachadaJanelas.h"
+#include "JanelaAjuda.h"
+#include "RecursosJanelas.h"
+#include "RegistroFichas.h"
+#include "TFrameGenerico.h"
+#include "TfmPendencia.h"
+#include "TfrListaPendencias.h"
+#include "TratamentoFalhas.h"
+#include "dialogos/ImportaExercicioAnterior.h"
+#include "dialogos/TfmAbrirDeclaracao.h"
+#include "dialogos/TfmNovaDeclaracao.h"
+#include "dialogos/TfrExcluir.h"
+
+#include "core/LogVaxo.h"
+#include "core/TIni.h"
+#include "core/TMsgErro.h"
+#include "model/Pendencia.h"
+#include "services/IFachadaVAXO.h"
+#include "services/casos/CasoAbrirDeclaracao.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPapelClasse = Qt::UserRole + 1;
+constexpr int kPapelTitulo = Qt::UserRole + 2;
+
+// The hourglass while a command works.
+class CursorEspera {
+public:
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+QString classeDe(const QTreeWidgetItem* no)
+{
+    return no ? no->data(0, kPapelClasse).toString() : QString();
+}
+
+QString tituloDe(const QTreeWidgetItem* no)
+{
+    return no ? no->data(0, kPapelTitulo).toString() : QString();
+}
+
+void adicionarNos(QTreeWidgetItem* pai, QTreeWidget* arvore, const QList<NoFicha>& nos)
+{
+    const QIcon iconeGrupo(QStringLiteral(":/icones/grupo.svg"));
+    const QIcon iconeFicha(QStringLiteral(":/icones/ficha.svg"));
+    for (const NoFicha& no : nos) {
+        auto* item = pai ? new QTreeWidgetItem(pai, {no.texto}) : new QTreeWidgetItem(arvore, {no.texto});
+        item->setData(0, kPapelClasse, no.classe);
+        item->setData(0, kPapelTitulo, no.titulo);
+        item->setIcon(0, no.filhos.isEmpty() ? iconeFicha : iconeGrupo);
+        if (no.temFrame())
+            item->setToolTip(0, no.titulo);
+        adicionarNos(item, arvore, no.filhos);
+        item->setExpanded(no.expandido);
+    }
+}
+
+} // namespace
+
+TFMPrincipal::TFMPrincipal(QWidget* pai)
+    : QMainWindow(pai), ui_(std::make_unique<Ui::TFMPrincipal>()), ini_(TIni::obter())
+{
+    iniciarRecursosJanelas();
+    registrarFichas();
+    ui_->setupUi(this);
+    caso_ = std::make_unique<CasoAbrirDeclaracao>(FachadaJanelas::fachada());
+
+    ui_->imagemFundo->setText(QStringLiteral(
+        "<div align=center><img src=':/icones/vaxo2003.svg' width=160 height=160><br>"
+        "<span style='font-size:28pt; font-weight:bold; color:#2f6db5'>VAXO 2003</span><br>"
+        "<span style='font-size:12pt; color:#4a4f57'>Declaração de Ajuste Anual — exercício 2003, "
+        "ano-calendário 2002</span></div>"));
+    ui_->imagemFundo->setTextFormat(Qt::RichText);
+    ui_->divisor->setStretchFactor(1, 1);
+    ui_->divisor->setSizes({kLarguraArvore, 800});
+
+    // The two navigation buttons open, from their arrow, the fichas before
+    // or after the current one.
+    menuFichaAnterior_ = new QMenu(this);
+    menuFichaAnterior_->setObjectName(QStringLiteral("menuFichaAnterior"));
+    menuProximaFicha_ = new QMenu(this);
+    menuProximaFicha_->setObjectName(QStringLiteral("menuProximaFicha"));
+    connect(menuFichaAnterior_, &QMenu::aboutToShow, this, [this] { preencherMenuVizinhos(menuFichaAnterior_, true); });
+    connect(menuProximaFicha_, &QMenu::aboutToShow, this, [this] { preencherMenuVizinhos(menuProximaFicha_, false); });
+    for (auto [acao, menu] : {std::pair{ui_->acaoFichaAnterior, menuFichaAnterior_}, std::pair{ui_->acaoProximaFicha, menuProximaFicha_}}) {
+        if (auto* botao = qobject_cast<QToolButton*>(ui_->barraFerramentas->widgetForAction(acao))) {
+            botao->setMenu(menu);
+            botao->setPopupMode(QToolButton::MenuButtonPopup);
+            botao->setObjectName(acao == ui_->acaoFichaAnterior ? QStringLiteral("botaoFichaAnterior")
+                                                                : QStringLiteral("botaoProximaFicha"));
+        }
+    }
+    if (auto* botao = qobject_cast<QToolButton*>(ui_->barraFerramentas->widgetForAction(ui_->acaoImprimir))) {
+        botao->setMenu(ui_->menuImprimir);
+        botao->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+
+    conectarComandos();
+    setWindowTitle(QStringLiteral("VAXO 2003"));
+    habilitarPorCadastro();
+    disporSemDeclaracao();
+    setWindowTitle(QStringLiteral("VAXO 2003"));
+    ui_->acaoMostrarFichas->setChecked(true);
+    ui_->painelPendencias->hide();
+    {
+        const QSignalBlocker bloqueio(ui_->acaoMostrarPendencias);
+        ui_->acaoMostrarPendencias->setChecked(ini_->getPendenciaAberta());
+    }
+
+    connect(qApp, &QApplication::focusChanged, this, &TFMPrincipal::aoMudarFoco);
+    qApp->installEventFilter(this);
+    TratamentoFalhas::definirFechamento([this] { fecharAposFalha(); });
+}
+
+TFMPrincipal::~TFMPrincipal()
+{
+    qApp->removeEventFilter(this);
+    TratamentoFalhas::definirFechamento({});
+    if (TfmPendencia* janela = TfmPendencia::existente(); janela && janela->parent() == this)
+        delete janela;
+    // Whatever happens, the frames go before the window's controls, and the
+    // store forgets the open declaration.
+    try {
+        fecharDeclaracao();
+    } catch (...) {
+        fecharAposFalha();
+    }
+}
+
+void TFMPrincipal::comando(QAction* acao, std::function<void()> trabalho)
+{
+    connect(acao, &QAction::triggered, this, [trabalho = std::move(trabalho)] { TratamentoFalhas::protegido(trabalho); });
+}
+
+void TFMPrincipal::conectarComandos()
+{
+    comando(ui_->acaoNova, [this] { novaDeclaracao(); });
+    comando(ui_->acaoAbrir, [this] { abrirPeloDialogo(); });
+    comando(ui_->acaoFechar, [this] { fecharDeclaracao(); });
+    comando(ui_->acaoExcluir, [this] { excluirPeloDialogo(); });
+    comando(ui_->acaoImportarAnterior, [this] { importarAnterior(); });
+    comando(ui_->acaoVerificarPendencias, [this] { verificarPendencias(); });
+    comando(ui_->acaoSair, [this] { close(); });
+
+    comando(ui_->acaoDeclaracaoCompleta, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
+    comando(ui_->acaoDeclaracaoSimplificada, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
+    comando(ui_->acaoResumo, [this] { irParaTitulo(QStringLiteral("Resumo da Declaração")); });
+    comando(ui_->acaoRuralBrasil, [this] { irParaTitulo(QStringLiteral("Brasil")); });
+    comando(ui_->acaoRuralExterior, [this] { irParaTitulo(QStringLiteral("Exterior")); });
+    comando(ui_->acaoGanhosCapital, [this] { irParaTitulo(QStringLiteral("Ganhos de Capital")); });
+    comando(ui_->acaoMoedaEstrangeira, [this] { irParaTitulo(QStringLiteral("Moeda Estrangeira")); });
+    comando(ui_->acaoRendaVariavel, [this] { irParaTitulo(QStringLiteral("Renda Variável")); });
+
+    comando(ui_->acaoFichaAnterior, [this] { fichaAnterior(); });
+    comando(ui_->acaoProximaFicha, [this] { proximaFicha(); });
+    connect(ui_->acaoMostrarFichas, &QAction::toggled, this,
+            [this](bool mostrar) { TratamentoFalhas::protegido([&] { alternarArvore(mostrar); }); });
+    connect(ui_->acaoMostrarPendencias, &QAction::toggled, this,
+            [this](bool mostrar) { TratamentoFalhas::protegido([&] { alternarPainelPendencias(mostrar); }); });
+
+    comando(ui_->acaoConteudo, [this] { JanelaAjuda::mostrar(501, this); });
+    comando(ui_->acaoTutorial, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("primeiros"), this); });
+    comando(ui_->acaoInstrucoes, [this] { JanelaAjuda::mostrar(502, this); });
+    comando(ui_->acaoComoFazer, [this] { JanelaAjuda::mostrar(15501, this); });
+    comando(ui_->acaoPerguntasFrequentes, [this] { JanelaAjuda::mostrar(16503, this); });
+    comando(ui_->acaoBuscaPalavraChave, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("conteudo"), this, true); });
+    comando(ui_->acaoProgramas, [this] { JanelaAjuda::mostrar(503, this); });
+    comando(ui_->acao80Anos, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("oitenta"), this); });
+    comando(ui_->acaoTordo, [this] { mostrarTordo(); });
+    comando(ui_->acaoSobre, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("sobre"), this); });
+    comando(ui_->acaoAjudaContexto, [this] { mostrarAjudaContexto(); });
+
+    connect(ui_->arvoreFichas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* atual) {
+        if (!selecionando_ && atual)
+            TratamentoFalhas::protegido([&] { selecionarNo(atual); });
+    });
+    connect(ui_->listaPendenciasPainel, &TfrListaPendencias::pendenciaEscolhida, this,
+            [this](const IdDeclaracaoPtr& id, const Pendencia& pendencia) {
+                TratamentoFalhas::protegido([&] { mostrarCampo(id, pendencia); });
+            });
+}
+
+// ---------------------------------------------------------------------------
+// The two states.
+
+const IdDeclaracaoPtr& TFMPrincipal::declaracaoAberta() const
+{
+    return caso_->aberta();
+}
+
+void TFMPrincipal::disporSemDeclaracao()
+{
+    ui_->pilhaCentral->setCurrentWidget(ui_->paginaFundo);
+    ui_->menuPreenchimento->menuAction()->setVisible(false);
+    ui_->menuFichas->clear();
+    ui_->menuFichas->menuAction()->setVisible(false);
+    for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
+                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoConverter})
+        acao->setEnabled(false);
+    setWindowTitle(QStringLiteral("VAXO2003 "));
+    ui_->barraTitulo->clear();
+    ui_->barraTitulo->setAutoFillBackground(false);
+    ui_->barraTitulo->setFrameShape(QFrame::NoFrame);
+}
+
+void TFMPrincipal::disporComDeclaracao(const IdDeclaracao& id)
+{
+    ui_->pilhaCentral->setCurrentWidget(ui_->paginaTrabalho);
+    ui_->menuPreenchimento->menuAction()->setVisible(true);
+    ui_->menuFichas->menuAction()->setVisible(true);
+    for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
+                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas})
+        acao->setEnabled(true);
+    // The conversion works once the summary screens it relies on exist.
+    ui_->acaoConverter->setEnabled(false);
+    ui_->acaoDeclaracaoCompleta->setVisible(id.isCompleta());
+    ui_->acaoDeclaracaoSimplificada->setVisible(!id.isCompleta());
+    ui_->acaoConverter->setText(id.isCompleta() ? QStringLiteral("Converter declaração para Simplificada")
+                                                : QStringLiteral("Converter declaração  para Completa"));
+    setWindowTitle(QStringLiteral("VAXO2003 ") + id.getCPFFormatado() + u' ' + id.getNome());
+    // The title bar stands out on the selection colour.
+    ui_->barraTitulo->setAutoFillBackground(true);
+    QPalette paleta = ui_->barraTitulo->palette();
+    paleta.setColor(QPalette::Window, paleta.color(QPalette::Highlight));
+    paleta.setColor(QPalette::WindowText, paleta.color(QPalette::HighlightedText));
+    ui_->barraTitulo->setPalette(paleta);
+    QFont fonte = ui_->barraTitulo->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    ui_->barraTitulo->setFont(fonte);
+    ui_->barraTitulo->setFrameShape(QFrame::Panel);
+    ui_->barraTitulo->setFrameShadow(QFrame::Raised);
+}
+
+void TFMPrincipal::abrirDeclaracao(const IdDeclaracaoPtr& id)
+{
+    if (!id)
+        return;
+    if (declaracaoAberta())
+        fecharDeclaracao();
+    LogVaxo::gravar(QStringLiteral("Abrindo declaração ") + id->getCPFFormatado());
+    CursorEspera espera;
+    caso_->abrir(*id);
+    construirArvore(id->isCompleta());
+    disporComDeclaracao(*id);
+    ui_->painelPendencias->hide();
+    if (ordem_.size() > 1)
+        selecionarNo(ordem_[1]);
+    seguirFoco_ = true;
+}
+
+void TFMPrincipal::fecharDeclaracao()
+{
+    const IdDeclaracaoPtr id = declaracaoAberta();
+    if (!id)
+        return;
+    LogVaxo::gravar(QStringLiteral("Fechando declaração ") + id->getCPFFormatado());
+    seguirFoco_ = false;
+    CursorEspera espera;
+    ui_->arvoreFichas->setFocus();
+    // The current frame saves what it changed; a failure keeps the
+    // declaration open, and the failure's handler closes it without saving.
+    if (frameAtual_)
+        frameAtual_->desativar();
+    frameAtual_ = nullptr;
+    destruirFrames();
+    disporSemDeclaracao();
+    caso_->fechar();
+    habilitarPorCadastro();
+}
+
+void TFMPrincipal::fecharAposFalha()
+{
+    if (!declaracaoAberta() && frames_.isEmpty())
+        return;
+    seguirFoco_ = false;
+    if (frameAtual_) {
+        // Its data cannot be written: it is left as it is.
+        frameAtual_->setAlterado(false);
+        frameAtual_->hide();
+    }
+    frameAtual_ = nullptr;
+    destruirFrames();
+    disporSemDeclaracao();
+    try {
+        caso_->fechar();
+    } catch (...) {
+    }
+    try {
+        habilitarPorCadastro();
+    } catch (...) {
+    }
+}
+
+bool TFMPrincipal::fecharPrimeiro(const QString& paraQue)
+{
+    if (!declaracaoAberta())
+        return true;
+    if (TMsgErro::MsgConfirmacao(kPerguntaFecharPrimeiro, {paraQue}) != Botao::Sim)
+        return false;
+    fecharDeclaracao();
+    return true;
+}
+
+void TFMPrincipal::construirArvore(bool completa)
+{
+    QTreeWidget* arvore = ui_->arvoreFichas;
+    selecionando_ = true;
+    arvore->clear();
+    adicionarNos(nullptr, arvore, ArvoreFichas::raizes(completa));
+    ordem_.clear();
+    for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+        ordem_.append(*it);
+    selecionando_ = false;
+    noAtual_ = nullptr;
+    grupoAtual_ = nullptr;
+    grupoDefinido_ = false;
+}
+
+void TFMPrincipal::destruirFrames()
+{
+    // Shared frames (the rural fichas of both sides) are one entry each.
+    // Later, not now: a failure handled inside a frame's own handler closes
+    // the declaration while that handler still runs.
+    const QList<TFrameGenerico*> frames = frames_.values();
+    frames_.clear();
+    for (TFrameGenerico* frame : frames) {
+        frame->hide();
+        frame->deleteLater();
+    }
+    selecionando_ = true;
+    ui_->arvoreFichas->clear();
+    selecionando_ = false;
+    ordem_.clear();
+    noAtual_ = nullptr;
+    grupoAtual_ = nullptr;
+    grupoDefinido_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// The fichas.
+
+QTreeWidgetItem* TFMPrincipal::comFrame(QTreeWidgetItem* no) const
+{
+    for (qsizetype i = ordem_.indexOf(no); i >= 0 && i < ordem_.size(); ++i) {
+        if (!classeDe(ordem_[i]).isEmpty())
+            return ordem_[i];
+    }
+    return nullptr;
+}
+
+TFrameGenerico* TFMPrincipal::obterFrame(QTreeWidgetItem* no)
+{
+    const QString classe = classeDe(no);
+    TFrameGenerico* frame = frames_.value(classe);
+    if (!frame) {
+        frame = RegistroFichas::criar(classe, tituloDe(no), ui_->areaFicha);
+        frame->hide();
+        frames_.insert(classe, frame);
+    }
+    // A frame shared by two nodes takes the title of the one chosen.
+    frame->setTitulo(tituloDe(no));
+    return frame;
+}
+
+void TFMPrincipal::selecionarNo(QTreeWidgetItem* no)
+{
+    no = comFrame(no);
+    if (!no || (no == noAtual_ && frameAtual_))
+        return;
+    ativarNo(no, nullptr);
+}
+
+void TFMPrincipal::ativarNo(QTreeWidgetItem* no, const Pendencia* pendencia)
+{
+    const IdDeclaracaoPtr id = declaracaoAberta();
+    if (!id)
+        return;
+    selecionando_ = true;
+    ui_->arvoreFichas->setCurrentItem(no);
+    selecionando_ = false;
+
+    if (frameAtual_) {
+        TFrameGenerico* anterior = frameAtual_;
+        frameAtual_ = nullptr;
+        anterior->desativar();
+    }
+    TFrameGenerico* frame = obterFrame(no);
+    QTreeWidgetItem* grupo = no->parent();
+    if (!grupoDefinido_ || grupo != grupoAtual_)
+        reconstruirMenuFichas(grupo);
+    noAtual_ = no;
+    frameAtual_ = frame;
+    atualizarNavegacao();
+    ui_->barraTitulo->setText(frame->getTitulo());
+    if (pendencia)
+        frame->ativarEmPendencia(ui_->areaFicha, id, *pendencia);
+    else
+        frame->ativar(ui_->areaFicha, id);
+}
+
+void TFMPrincipal::reconstruirMenuFichas(QTreeWidgetItem* grupo)
+{
+    grupoAtual_ = grupo;
+    grupoDefinido_ = true;
+    QMenu* menu = ui_->menuFichas;
+    menu->clear();
+    const int quantidade = grupo ? grupo->childCount() : ui_->arvoreFichas->topLevelItemCount();
+    for (int i = 0; i < quantidade; ++i) {
+        QTreeWidgetItem* filho = grupo ? grupo->child(i) : ui_->arvoreFichas->topLevelItem(i);
+        QAction* acao = menu->addAction(filho->text(0));
+        acao->setObjectName(QStringLiteral("acaoFicha%1").arg(i + 1));
+        connect(acao, &QAction::triggered, this,
+                [this, filho] { TratamentoFalhas::protegido([&] { selecionarNo(filho); }); });
+    }
+}
+
+void TFMPrincipal::atualizarNavegacao()
+{
+    const qsizetype posicao = ordem_.indexOf(noAtual_);
+    ui_->acaoFichaAnterior->setEnabled(posicao > 1);
+    ui_->acaoProximaFicha->setEnabled(posicao >= 0 && posicao < ordem_.size() - 1);
+}
+
+void TFMPrincipal::fichaAnterior()
+{
+    // Never the first node of the tree, the model's own group.
+    for (qsizetype i = ordem_.indexOf(noAtual_) - 1; i >= 1; --i) {
+        if (!classeDe(ordem_[i]).isEmpty()) {
+            selecionarNo(ordem_[i]);
+            return;
+        }
+    }
+}
+
+void TFMPrincipal::proximaFicha()
+{
+    const qsizetype posicao = ordem_.indexOf(noAtual_);
+    if (posicao < 0)
+        return;
+    for (qsizetype i = posicao + 1; i < ordem_.size(); ++i) {
+        if (!classeDe(ordem_[i]).isEmpty()) {
+            selecionarNo(ordem_[i]);
+            return;
+        }
+    }
+}
+
+void TFMPrincipal::preencherMenuVizinhos(QMenu* menu, bool anteriores)
+{
+    menu->clear();
+    QStringList titulos;
+    for (QTreeWidgetItem* no = noAtual_; no; no = no->parent()) {
+        QTreeWidgetItem* pai = no->parent();
+        const int indice = pai ? pai->indexOfChild(no) : ui_->arvoreFichas->indexOfTopLevelItem(no);
+        const int quantidade = pai ? pai->childCount() : ui_->arvoreFichas->topLevelItemCount();
+        auto irmao = [&](int i) { return pai ? pai->child(i) : ui_->arvoreFichas->topLevelItem(i); };
+        if (anteriores) {
+            for (int i = 0; i < indice; ++i)
+                titulos.append(irmao(i)->text(0));
+        } else {
+            for (int i = indice + 1; i < quantidade; ++i)
+                titulos.append(irmao(i)->text(0));
+        }
+    }
+    for (const QString& titulo : std::as_const(titulos)) {
+        QAction* acao = menu->addAction(titulo);
+        connect(acao, &QAction::triggered, this,
+                [this, titulo] { TratamentoFalhas::protegido([&] { irParaTitulo(titulo); }); });
+    }
+}
+
+bool TFMPrincipal::irParaTitulo(const QString& titulo)
+{
+    for (QTreeWidgetItem* no : std::as_const(ordem_)) {
+        if (no->text(0) == titulo) {
+            selecionarNo(no);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Pending items.
+
+TfrListaPendencias* TFMPrincipal::painelPendencias() const
+{
+    return ui_->listaPendenciasPainel;
+}
+
+void TFMPrincipal::verificarPendencias()
+{
+    const IdDeclaracaoPtr id = declaracaoAberta();
+    if (!id)
+        return;
+    const bool seguia = seguirFoco_;
+    seguirFoco_ = false;
+    {
+        CursorEspera espera;
+        if (ui_->acaoMostrarPendencias->isChecked()) {
+            ui_->painelPendencias->show();
+            ui_->listaPendenciasPainel->verificar(id);
+        } else {
+            TfmPendencia::instancia(this).mostrar(id, this);
+        }
+        if (frameAtual_)
+            frameAtual_->atualizar();
+    }
+    seguirFoco_ = seguia;
+}
+
+void TFMPrincipal::mostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    seguirFoco_ = false;
+    if (!declaracaoAberta())
+        abrirDeclaracao(id);
+    else
+        ui_->arvoreFichas->setFocus();
+    const QString& ficha = pendencia.getFicha();
+    const bool porTexto = (ficha.contains(QStringLiteral("Brasil")) || ficha.contains(QStringLiteral("Exterior")))
+        && ficha != u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
+    QTreeWidgetItem* encontrado = nullptr;
+    for (QTreeWidgetItem* no : std::as_const(ordem_)) {
+        if (classeDe(no).isEmpty())
+            continue;
+        if (porTexto ? no->text(0) == ficha : tituloDe(no) == ficha) {
+            encontrado = no;
+            break;
+        }
+    }
+    if (encontrado) {
+        activateWindow();
+        ativarNo(encontrado, &pendencia);
+    }
+    seguirFoco_ = true;
+}
+
+void TFMPrincipal::aoMudarFoco(QWidget*, QWidget* novo)
+{
+    if (!seguirFoco_ || !novo || novo->window() != this || !declaracaoAberta())
+        return;
+    LogVaxo::gravar(novo->objectName());
+    if (ui_->painelPendencias->isVisible() && frameAtual_
+        && ui_->listaPendenciasPainel->temPendenciaDaFicha(frameAtual_->getTitulo())) {
+        seguirFoco_ = false;
+        TratamentoFalhas::protegido([this] { ui_->listaPendenciasPainel->verificar(declaracaoAberta()); });
+        seguirFoco_ = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands.
+
+void TFMPrincipal::novaDeclaracao()
+{
+    if (!fecharPrimeiro(QStringLiteral("criar uma nova declaração")))
+        return;
+    const IdDeclaracaoPtr id = TfmNovaDeclaracao::executar(this);
+    habilitarPorCadastro();
+    if (id)
+        abrirDeclaracao(id);
+}
+
+void TFMPrincipal::abrirPeloDialogo()
+{
+    if (!fecharPrimeiro(QStringLiteral("abrir uma declaração")))
+        return;
+    if (const IdDeclaracaoPtr id = TfmAbrirDeclaracao::executar(this))
+        abrirDeclaracao(id);
+}
+
+void TFMPrincipal::excluirPeloDialogo()
+{
+    if (!fecharPrimeiro(QStringLiteral("excluir uma declaração")))
+        return;
+    TfrExcluir::executar(this);
+    habilitarPorCadastro();
+}
+
+void TFMPrincipal::importarAnterior()
+{
+    if (!fecharPrimeiro(QStringLiteral("Importar dados de uma declaração do ano anterior")))
+        return;
+    ImportaExercicioAnterior().importar(true);
+    habilitarPorCadastro();
+}
+
+void TFMPrincipal::habilitarPorCadastro()
+{
+    const bool haDeclaracoes = FachadaJanelas::fachada().listarIdDeclaracoes()->quantidade() > 0;
+    ui_->acaoAbrir->setEnabled(haDeclaracoes);
+    ui_->acaoExcluir->setEnabled(haDeclaracoes);
+}
+
+void TFMPrincipal::alternarArvore(bool mostrar)
+{
+    if (!mostrar && TMsgErro::MsgOkCancelar(kAvisoEsconderFichas) != Botao::Ok) {
+        const QSignalBlocker bloqueio(ui_->acaoMostrarFichas);
+        ui_->acaoMostrarFichas->setChecked(true);
+        return;
+    }
+    ui_->arvoreFichas->setVisible(mostrar);
+}
+
+void TFMPrincipal::alternarPainelPendencias(bool mostrar)
+{
+    if (mostrar)
+        verificarPendencias();
+    else
+        ui_->painelPendencias->hide();
+}
+
+void TFMPrincipal::mostrarAjudaContexto()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        const QVariant contexto = w->property("contextoAjuda");
+        if (contexto.isValid()) {
+            JanelaAjuda::mostrar(contexto.toInt(), this);
+            return;
+        }
+    }
+    JanelaAjuda::mostrar(501, this);
+}
+
+void TFMPrincipal::mostrarTordo()
+{
+    QDialog dialogo(this);
+    dialogo.setObjectName(QStringLiteral("janelaTordo"));
+    dialogo.setWindowTitle(QStringLiteral("Tordo"));
+    auto* disposicao = new QVBoxLayout(&dialogo);
+    auto* texto = new QLabel(QStringLiteral(
+        "Olá! Eu sou o Tordo, o mascote do VAXO2003. Quer aprender mais sobre o imposto de renda e a cidadania "
+        "fiscal? Visite a página educativa da WJB."), &dialogo);
+    texto->setWordWrap(true);
+    const QString endereco = ini_->getSiteFabricante() + QStringLiteral("educacao/");
+    auto* elo = new QLabel(QStringLiteral("<a href='%1'>%1</a>").arg(endereco.toHtmlEscaped()), &dialogo);
+    elo->setObjectName(QStringLiteral("eloTordo"));
+    elo->setOpenExternalLinks(true);
+    auto* botoes = new QDialogButtonBox(&dialogo);
+    botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("botaoOK"));
+    connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    disposicao->addWidget(texto);
+    disposicao->addWidget(elo);
+    disposicao->addWidget(botoes);
+    dialogo.exec();
+}
+
+// ---------------------------------------------------------------------------
+// The window itself.
+
+void TFMPrincipal::aplicarRegraTela(const QSize& tela, qreal pontosPorPolegada)
+{
+    const bool altaResolucao = pontosPorPolegada > 96.5;
+    if (tela.width() < 800 || tela.height() < 600 || altaResolucao) {
+        ui_->arvoreFichas->hide();
+        ui_->acaoMostrarFichas->setChecked(false);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        TMsgErro::ExibirDialogo(FmtMsgErr(kAvisoTela, {QStringLiteral("VAXO2003")}), QStringLiteral("VAXO2003"),
+                                15505, Botao::Ok | Botao::Ajuda, TipoDialogo::Informacao);
+    } else {
+        ui_->divisor->setSizes({kLarguraArvore, qMax(400, width() - kLarguraArvore)});
+    }
+    if (tela.width() == 800 || tela.height() == 600 || altaResolucao)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFMPrincipal::closeEvent(QCloseEvent* evento)
+{
+    bool fechar = true;
+    TratamentoFalhas::protegido([&] {
+        if (declaracaoAberta()) {
+            if (TMsgErro::MsgConfirmacao(kPerguntaSair) != Botao::Sim) {
+                fechar = false;
+                return;
+            }
+            fecharDeclaracao();
+        }
+    });
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
+    if (TfmPendencia* janela = TfmPendencia::existente())
+        janela->close();
+    evento->accept();
+}
+
+void TFMPrincipal::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+        TratamentoFalhas::protegido([this] {
+            if (declaracaoAberta() && frameAtual_)
+                frameAtual_->atualizar();
+            habilitarPorCadastro();
+        });
+    }
+}
+
+void TFMPrincipal::paintEvent(QPaintEvent* evento)
+{
+    QMainWindow::paintEvent(evento);
+    if (!pintada_) {
+        pintada_ = true;
+        emit pintada();
+    }
+}
+
+bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(objeto, evento);
+    auto* alvo = qobject_cast<QWidget*>(objeto);
+    if (!alvo || alvo->window() != this)
+        return QMainWindow::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+
+    if (tipo == QEvent::KeyRelease) {
+        if (tecla->key() == Qt::Key_F5 && !tecla->isAutoRepeat() && declaracaoAberta()) {
+            TratamentoFalhas::protegido([this] { verificarPendencias(); });
+            return true;
+        }
+        return QMainWindow::eventFilter(objeto, evento);
+    }
+
+    const bool ctrl = tecla->modifiers() == Qt::ControlModifier;
+    if (ctrl && frameAtual_ && declaracaoAberta()) {
+        std::function<void()> gancho;
+        switch (tecla->key()) {
+        case Qt::Key_Delete: gancho = [f = frameAtual_] { f->excluirItem(); }; break;
+        case Qt::Key_Home: gancho = [f = frameAtual_] { f->primeiroItem(); }; break;
+        case Qt::Key_End: gancho = [f = frameAtual_] { f->ultimoItem(); }; break;
+        case Qt::Key_Up: gancho = [f = frameAtual_] { f->itemAnterior(); }; break;
+        case Qt::Key_Down: gancho = [f = frameAtual_] { f->proximoItem(); }; break;
+        default: break;
+        }
+        if (gancho) {
+            TratamentoFalhas::protegido(gancho);
+            return true;
+        }
+    }
+
+    const bool enter = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        // As Tab, except where Enter has a meaning of its own: grids and
+        // lists, buttons, multi-line texts, an open drop-down.
+        bool proprio = false;
+        for (QWidget* w = alvo; w && w != this; w = w->parentWidget()) {
+            if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractButton*>(w)
+                || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+                proprio = true;
+                break;
+            }
+        }
+        if (auto* caixa = qobject_cast<QComboBox*>(alvo); caixa && caixa->view()->isVisible())
+            proprio = true;
+        if (!proprio && ui_->areaFicha->isAncestorOf(alvo)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(alvo, &tab);
+            return true;
+        }
+    }
+    if (tecla->key() == Qt::Key_Tab && frameAtual_ && ui_->areaFicha->isAncestorOf(alvo)) {
+        // After the focus has moved.
+        QTimer::singleShot(0, frameAtual_, [f = frameAtual_] { TratamentoFalhas::protegido([f] { f->teclaTab(); }); });
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
