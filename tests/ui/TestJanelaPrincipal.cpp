@@ -1,0 +1,465 @@
+#include "JanelaTeste.h"
+#include "RegistroTestes.h"
+
+#include "TfmPendencia.h"
+#include "TfrListaPendencias.h"
+#include "dialogos/TfrListaIdDeclaracoes.h"
+#include "fichas/TFmInformacoesObrigatorias.h"
+
+#include "model/Declaracao.h"
+#include "services/casos/CasoCriarDeclaracao.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kCpf1 = QStringLiteral("11144477735");
+const QString kCpf2 = QStringLiteral("52998224725");
+const QString kCpf3 = QStringLiteral("39053344705");
+
+QTreeWidgetItem* linhaDoCpf(QTreeWidget* lista, const QString& cpf)
+{
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        if (TfrListaIdDeclaracoes::identidade(lista->topLevelItem(i))->getCPF() == cpf)
+            return lista->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QStringList colunas(QTreeWidget* lista, int coluna)
+{
+    QStringList textos;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        textos.append(lista->topLevelItem(i)->text(coluna));
+    return textos;
+}
+
+void clicarLinha(QTreeWidget* lista, QTreeWidgetItem* linha, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, mod, lista->visualItemRect(linha).center());
+}
+
+void clicarCabecalho(QTreeWidget* lista, int coluna)
+{
+    QHeaderView* cabecalho = lista->header();
+    const int x = cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) / 2;
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cabecalho->height() / 2));
+}
+
+const QStringList kFichasComuns = {
+    QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"), QStringLiteral("Receitas e Despesas - Brasil"),
+    QStringLiteral("Apuração do Resultado - Brasil"), QStringLiteral("Movimentação do Rebanho - Brasil"),
+    QStringLiteral("Bens da Atividade Rural - Brasil"), QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil"),
+    QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
+    QStringLiteral("Receitas e Despesas - Exterior"), QStringLiteral("Apuração do Resultado - Exterior"),
+    QStringLiteral("Movimentação do Rebanho - Exterior"), QStringLiteral("Bens da Atividade Rural - Exterior"),
+    QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior"), QStringLiteral("Ganhos de Capital - Bens Imóveis"),
+    QStringLiteral("Ganhos de Capital - Bens Móveis"), QStringLiteral("Ganhos de Capital - Participações Societárias"),
+    QStringLiteral("Rend. Auferidos em Reais"), QStringLiteral("Rend. Auferidos em Moeda Estrangeira"),
+    QStringLiteral("Rend. Auferidos em Reais e em Moeda Estrangeira"), QStringLiteral("Espécie"),
+    QStringLiteral("Renda Variável")};
+
+} // namespace
+
+class TestJanelaPrincipal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void new_declaration_refuses_bad_cpf_existing_cpf_and_bad_name_and_survives_a_cancelled_model_choice()
+    {
+        JanelaTeste t;
+        t.criar(kCpf2, QStringLiteral("JA EXISTE"), true);
+        QVERIFY(t.acao("acaoAbrir")->isEnabled());
+        t.mensagens->responder(Botao::Nao);   // no import of last year's file
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfmNovaDeclaracao"), [&](QWidget* d) {
+            auto* cpf = d->findChild<QLineEdit*>(QStringLiteral("editCPF"));
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("editNome"));
+            QVERIFY(cpf && nome);
+            QTest::keyClicks(cpf, QStringLiteral("11144477700"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOK"));
+            QCOMPARE(t.mensagens->ultima().tipo, TipoDialogo::Erro);
+            QVERIFY(t.mensagens->ultima().texto.contains(QStringLiteral("CPF")));
+
+            cpf->clear();
+            QTest::keyClicks(cpf, kCpf2);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOK"));
+            QCOMPARE(t.mensagens->ultima().titulo, QStringLiteral("Atenção"));
+            QCOMPARE(t.mensagens->ultima().texto, CasoCriarDeclaracao::kDeclaracaoExistente);
+
+            cpf->clear();
+            QTest::keyClicks(cpf, kCpf1);
+            QTest::keyClicks(nome, QStringLiteral("ANA"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOK"));
+            QCOMPARE(t.mensagens->ultima().tipo, TipoDialogo::Erro);
+            const int mensagensAntes = t.mensagens->mensagens().size();
+
+            nome->clear();
+            QTest::keyClicks(nome, QStringLiteral("ANA MARIA DE SOUZA"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOK"));   // model choice cancelled
+            QVERIFY(d->isVisible());
+            QCOMPARE(cpf->text(), QStringLiteral("111.444.777-35"));
+            QCOMPARE(nome->text(), QStringLiteral("ANA MARIA DE SOUZA"));
+            QCOMPARE(t.quantidade(), 1);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOK"));   // simplified
+            QCOMPARE(t.mensagens->mensagens().size(), mensagensAntes);
+        });
+        modal.clicar(QStringLiteral("TfrOpcaoDeclaracao"), QStringLiteral("botaoCancelar"));
+        modal.clicar(QStringLiteral("TfrOpcaoDeclaracao"), QStringLiteral("botaoSimplificada"));
+        t.acao("acaoNova")->trigger();
+
+        QVERIFY(modal.concluido());
+        QCOMPARE(t.mensagens->mensagens().first().titulo,
+                 QStringLiteral("Importação de dados da declaração do exercício de 2002"));
+        QCOMPARE(t.quantidade(), 2);
+        const IdDeclaracaoPtr criada = t.registrada(kCpf1);
+        QVERIFY(criada);
+        QCOMPARE(criada->getNome(), QStringLiteral("ANA MARIA DE SOUZA"));
+        QVERIFY(!criada->isCompleta());
+        QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf1);
+        QCOMPARE(t.janela->windowTitle(), QStringLiteral("VAXO2003 111.444.777-35 ANA MARIA DE SOUZA"));
+        QVERIFY(!t.acao("acaoDeclaracaoCompleta")->isVisible());
+        QVERIFY(t.acao("acaoDeclaracaoSimplificada")->isVisible());
+        QCOMPARE(t.acao("acaoConverter")->text(), QStringLiteral("Converter declaração  para Completa"));
+        QCOMPARE(t.tituloAtual(), QStringLiteral("Identificação do Contribuinte"));
+        QCOMPARE(t.mensagens->semRoteiro(), 0);
+    }
+
+    void the_cpf_is_checked_when_the_focus_leaves_it_for_the_name()
+    {
+        JanelaTeste t;
+        t.criar(kCpf2, QStringLiteral("JA EXISTE"), true);
+        t.mensagens->responder(Botao::Nao);
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfmNovaDeclaracao"), [&](QWidget* d) {
+            auto* cpf = d->findChild<QLineEdit*>(QStringLiteral("editCPF"));
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("editNome"));
+            cpf->setFocus();
+            QTest::keyClicks(cpf, kCpf2);
+            nome->setFocus();
+            QCOMPARE(t.mensagens->ultima().texto, CasoCriarDeclaracao::kDeclaracaoExistente);
+            QCOMPARE(d->focusWidget(), cpf);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoCancelar"));
+        });
+        t.acao("acaoNova")->trigger();
+        QVERIFY(modal.concluido());
+        QCOMPARE(t.quantidade(), 1);
+        QVERIFY(!t.janela->declaracaoAberta());
+    }
+
+    void open_dialog_enables_ok_with_a_row_and_opens_the_chosen_declaration()
+    {
+        JanelaTeste t;
+        t.criar(kCpf1, QStringLiteral("BRUNO"), true);
+        t.criar(kCpf2, QStringLiteral("ALICE"), false);
+        t.janela->habilitarPorCadastro();
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("botaoOK"));
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("botaoImprimir"))->isEnabled());
+            auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
+            QCOMPARE(lista->topLevelItemCount(), 2);
+            clicarLinha(lista, linhaDoCpf(lista, kCpf2));
+            QVERIFY(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        t.acao("acaoAbrir")->trigger();
+        QVERIFY(modal.concluido());
+        QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf2);
+        QCOMPARE(t.janela->findChild<QStackedWidget*>(QStringLiteral("pilhaCentral"))->currentWidget()->objectName(),
+                 QStringLiteral("paginaTrabalho"));
+        QVERIFY(t.acao("acaoFechar")->isEnabled());
+        QVERIFY(!t.acao("acaoFichaAnterior")->isEnabled());
+
+        // Opening another first asks to close this one.
+        t.mensagens->responder(Botao::Nao);
+        t.acao("acaoAbrir")->trigger();
+        QCOMPARE(t.mensagens->ultima().texto,
+                 QStringLiteral("Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?"));
+        QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf2);
+
+        t.acao("acaoFechar")->trigger();
+        QVERIFY(!t.janela->declaracaoAberta());
+        QCOMPARE(t.janela->windowTitle(), QStringLiteral("VAXO2003 "));
+        QVERIFY(!t.acao("acaoFechar")->isEnabled());
+    }
+
+    void every_ficha_is_walked_with_next_and_previous_data()
+    {
+        QTest::addColumn<bool>("completa");
+        QTest::addColumn<QStringList>("fichas");
+        QTest::newRow("completa") << true
+                                  << (QStringList{QStringLiteral("Identificação do Contribuinte"),
+                                                  QStringLiteral("Outras Informações Obrigatórias"),
+                                                  QStringLiteral("pelo Titular"), QStringLiteral("pelos Dependentes"),
+                                                  QStringLiteral("Rend. Trib. Receb. de PF/Exterior"),
+                                                  QStringLiteral("Rend. Isentos e não-tributáveis"),
+                                                  QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva"),
+                                                  QStringLiteral("Imposto Pago"), QStringLiteral("Dependentes"),
+                                                  QStringLiteral("Pagamentos e Doações Efetuados"),
+                                                  QStringLiteral("Bens e Direitos"), QStringLiteral("Dívidas e Ônus Reais"),
+                                                  QStringLiteral("Informações do Cônjuge"), QStringLiteral("Espólio")}
+                                      + kFichasComuns
+                                      + QStringList{QStringLiteral("Rendimentos Tributáveis e Deduções"),
+                                                    QStringLiteral("Cálculo do Imposto"),
+                                                    QStringLiteral("Outras informações")});
+        QTest::newRow("simplificada") << false
+                                      << (QStringList{QStringLiteral("Identificação do Contribuinte"),
+                                                      QStringLiteral("Outras Informações Obrigatórias"),
+                                                      QStringLiteral("pelo Titular"), QStringLiteral("pelos Dependentes"),
+                                                      QStringLiteral("Demais Rendimentos e Imposto Pago"),
+                                                      QStringLiteral("Bens e Direitos"),
+                                                      QStringLiteral("Dívidas e Ônus Reais"),
+                                                      QStringLiteral("Informações do Cônjuge"), QStringLiteral("Espólio"),
+                                                      QStringLiteral("Transportes")}
+                                          + kFichasComuns + QStringList{QStringLiteral("Resumo da Declaração")});
+    }
+
+    void every_ficha_is_walked_with_next_and_previous()
+    {
+        QFETCH(bool, completa);
+        QFETCH(QStringList, fichas);
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), completa));
+        auto* titulo = t.janela->findChild<QLabel*>(QStringLiteral("barraTitulo"));
+        QStringList vistas{t.janela->noAtual()->text(0)};
+        QStringList menus;
+        while (t.acao("acaoProximaFicha")->isEnabled()) {
+            t.acao("acaoProximaFicha")->trigger();
+            vistas.append(t.janela->noAtual()->text(0));
+            QVERIFY(t.janela->frameAtual()->isVisible());
+            QCOMPARE(titulo->text(), t.janela->frameAtual()->getTitulo());
+            QVERIFY(vistas.size() <= fichas.size());
+        }
+        QCOMPARE(vistas, fichas);
+        QStringList voltando{t.janela->noAtual()->text(0)};
+        while (t.acao("acaoFichaAnterior")->isEnabled()) {
+            t.acao("acaoFichaAnterior")->trigger();
+            voltando.prepend(t.janela->noAtual()->text(0));
+            QVERIFY(voltando.size() <= fichas.size());
+        }
+        QCOMPARE(voltando, fichas);
+
+        // The "Fichas" menu lists the group of the current ficha.
+        t.janela->irParaTitulo(QStringLiteral("Brasil"));
+        QCOMPARE(t.janela->noAtual()->text(0), QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"));
+        const QList<QAction*> doGrupo = t.janela->findChild<QMenu*>(QStringLiteral("menuFichas"))->actions();
+        QCOMPARE(doGrupo.size(), 6);
+        QCOMPARE(doGrupo.last()->text(), QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil"));
+        // The rural fichas abroad share the frames of Brazil but for income and expenses.
+        QVERIFY(t.janela->irParaTitulo(QStringLiteral("Exterior")));
+        QCOMPARE(t.janela->frameAtual(), t.janela->frame(QStringLiteral("TfmIdentificacaoAR")));
+        QCOMPARE(titulo->text(), QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"));
+    }
+
+    void three_rows_answered_yes_no_yes_delete_the_first_and_third()
+    {
+        JanelaTeste t;
+        t.criar(kCpf1, QStringLiteral("ANA"), true);
+        t.criar(kCpf2, QStringLiteral("BIA"), true);
+        t.criar(kCpf3, QStringLiteral("CAIO"), false);
+        t.janela->habilitarPorCadastro();
+        QStringList perguntas;
+        QList<bool> todos;
+        const auto responder = [&](const QString& botao) {
+            return [&, botao](QWidget* d) {
+                perguntas.append(d->findChild<QLabel*>(QStringLiteral("rotuloNome"))->text());
+                todos.append(d->findChild<QPushButton*>(QStringLiteral("botaoTodos"))->isEnabled());
+                RespondedorModal::clicarEm(d, botao);
+            };
+        };
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfrExcluir"), [&](QWidget* d) {
+            auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
+            QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("botaoExcluir"))->isEnabled());
+            lista->setFocus();
+            QTest::keySequence(lista, QKeySequence::SelectAll);
+            QCOMPARE(lista->selectedItems().size(), 3);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoExcluir"));
+        });
+        modal.quando(QStringLiteral("TfmConfirmarExcluir"), responder(QStringLiteral("botaoSim")));
+        modal.quando(QStringLiteral("TfmConfirmarExcluir"), responder(QStringLiteral("botaoNao")));
+        modal.quando(QStringLiteral("TfmConfirmarExcluir"), responder(QStringLiteral("botaoSim")));
+        t.acao("acaoExcluir")->trigger();
+
+        QVERIFY(modal.concluido());
+        // By name, the order the settings start with.
+        QCOMPARE(perguntas, (QStringList{QStringLiteral("Nome: ANA"), QStringLiteral("Nome: BIA"),
+                                         QStringLiteral("Nome: CAIO")}));
+        QCOMPARE(todos, (QList<bool>{true, true, false}));
+        QCOMPARE(t.quantidade(), 1);
+        QVERIFY(t.registrada(kCpf2));
+    }
+
+    void header_clicks_sort_the_list_and_are_remembered()
+    {
+        JanelaTeste t;
+        t.criar(kCpf1, QStringLiteral("bruno"), true);    // 111.444.777-35
+        t.criar(kCpf2, QStringLiteral("Alice"), true);    // 529.982.247-25
+        t.criar(kCpf3, QStringLiteral("CARLA"), true);    // 390.533.447-05
+        t.janela->habilitarPorCadastro();
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
+            auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice"), QStringLiteral("bruno"),
+                                                      QStringLiteral("CARLA")}));
+            // Sorted by name already: a click on "Nome" reverses it.
+            clicarCabecalho(lista, 1);
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("CARLA"), QStringLiteral("bruno"),
+                                                      QStringLiteral("Alice")}));
+            QVERIFY(!t.ini->getOrdPorCPF());
+            QVERIFY(t.ini->getOrdDescendente());
+            clicarCabecalho(lista, 1);
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice"), QStringLiteral("bruno"),
+                                                      QStringLiteral("CARLA")}));
+            QVERIFY(!t.ini->getOrdDescendente());
+            clicarCabecalho(lista, 0);
+            QCOMPARE(colunas(lista, 0), (QStringList{QStringLiteral("111.444.777-35"), QStringLiteral("390.533.447-05"),
+                                                      QStringLiteral("529.982.247-25")}));
+            QVERIFY(t.ini->getOrdPorCPF());
+            QVERIFY(!t.ini->getOrdDescendente());
+            clicarCabecalho(lista, 0);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoCancelar"));
+        });
+        // The next dialog starts in the order last chosen: by CPF, descending.
+        modal.quando(QStringLiteral("TfrExcluir"), [&](QWidget* d) {
+            auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
+            QCOMPARE(colunas(lista, 0), (QStringList{QStringLiteral("529.982.247-25"), QStringLiteral("390.533.447-05"),
+                                                      QStringLiteral("111.444.777-35")}));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
+        });
+        t.acao("acaoAbrir")->trigger();
+        t.acao("acaoExcluir")->trigger();
+        QVERIFY(modal.concluido());
+        QVERIFY(!t.janela->declaracaoAberta());
+        QCOMPARE(t.quantidade(), 3);
+    }
+
+    void a_pending_item_opens_its_ficha_and_focuses_its_field()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.acao("acaoVerificarPendencias")->trigger();
+        TfmPendencia* janela = TfmPendencia::existente();
+        QVERIFY(janela && janela->isVisible());
+        QListWidget* lista = janela->lista()->lista();
+        QVERIFY(janela->lista()->erros() >= 3);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < lista->count(); ++i) {
+            if (lista->item(i)->toolTip() == TFmInformacoesObrigatorias::kCampoDeclaracaoConjunta)
+                item = lista->item(i);
+        }
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Pergunta \"Esta declaração é em conjunto\" sem resposta."));
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, lista->visualItemRect(item).center());
+
+        QCOMPARE(t.janela->frameAtual()->objectName(), QStringLiteral("TFmInformacoesObrigatorias"));
+        QCOMPARE(t.janela->frameAtual()->focusWidget()->objectName(), QStringLiteral("radioDeclaracaoConjuntaSim"));
+
+        // The receipt field, through Enter on its item.
+        auto* retificadora = t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioRetificadoraSim"));
+        t.mensagens->responder(Botao::Ok);
+        QTest::mouseClick(retificadora, Qt::LeftButton);
+        QCOMPARE(t.mensagens->ultima().texto, TFmInformacoesObrigatorias::kAvisoRetificadora);
+        QCOMPARE(t.fachada->recuperarDeclaracao(*t.janela->declaracaoAberta()).getRetificadora(), kFlagSim);
+        t.acao("acaoVerificarPendencias")->trigger();
+        for (int i = 0; i < lista->count(); ++i) {
+            if (lista->item(i)->toolTip() == TFmInformacoesObrigatorias::kCampoNumeroRecibo)
+                lista->setCurrentRow(i);
+        }
+        QCOMPARE(lista->currentItem()->toolTip(), TFmInformacoesObrigatorias::kCampoNumeroRecibo);
+        QTest::keyClick(lista, Qt::Key_Return);
+        QCOMPARE(t.janela->frameAtual()->focusWidget()->objectName(), QStringLiteral("editNumeroRecibo"));
+    }
+
+    void the_panel_follows_the_corrections_of_the_ficha()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), false));
+        t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
+        t.acao("acaoMostrarPendencias")->setChecked(true);
+        TfrListaPendencias* painel = t.janela->painelPendencias();
+        QVERIFY(painel->isVisible());
+        const int erros = painel->erros();
+        auto* frame = t.janela->frameAtual();
+        QTest::mouseClick(frame->findChild<QRadioButton*>(QStringLiteral("radioDeclaracaoConjuntaNao")), Qt::LeftButton);
+        QTest::mouseClick(frame->findChild<QRadioButton*>(QStringLiteral("radioMudancaEnderecoNao")), Qt::LeftButton);
+        frame->findChild<QRadioButton*>(QStringLiteral("radioMudancaEnderecoNao"))->setFocus();
+        QCOMPARE(painel->erros(), erros - 2);
+        const Declaracao& d = t.fachada->recuperarDeclaracao(*t.janela->declaracaoAberta());
+        QCOMPARE(d.getDeclaracaoConjunta(), kFlagNao);
+        QCOMPARE(d.getMudancaEndereco(), kFlagNao);
+    }
+
+    void leaving_the_ficha_with_a_question_unanswered_says_so()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
+        QTest::mouseClick(t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioDeclaracaoConjuntaSim")),
+                          Qt::LeftButton);
+        t.acao("acaoProximaFicha")->trigger();
+        QCOMPARE(t.mensagens->ultima().texto, TFmInformacoesObrigatorias::kPerguntasSemResposta);
+        QCOMPARE(t.mensagens->ultima().tipo, TipoDialogo::Erro);
+    }
+
+    void closing_with_a_declaration_open_asks_first()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.mensagens->responder(Botao::Nao);
+        QVERIFY(!t.janela->close());
+        QCOMPARE(t.mensagens->ultima().texto, QStringLiteral("Deseja sair do programa?"));
+        QVERIFY(t.janela->declaracaoAberta());
+        t.mensagens->responder(Botao::Sim);
+        QVERIFY(t.janela->close());
+        QVERIFY(!t.janela->declaracaoAberta());
+        QCOMPARE(t.mensagens->mensagens().size(), 2);
+    }
+
+    void a_store_failure_closes_the_declaration()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
+        // The declaration's folder becomes a file: nothing can be written there.
+        QVERIFY(QDir(t.dirDados() + kCpf1).removeRecursively());
+        QFile bloqueio(t.dirDados() + kCpf1);
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        QTest::mouseClick(t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioDeclaracaoConjuntaSim")),
+                          Qt::LeftButton);
+        QTest::qWait(0);
+        QVERIFY(!t.janela->declaracaoAberta());
+        QVERIFY(!t.janela->frameAtual());
+        const QStringList textos = t.mensagens->textos();
+        QCOMPARE(textos.size(), 2);
+        QVERIFY(textos.first().startsWith(QStringLiteral("Repositório XML - ")));
+        QCOMPARE(textos.last(), QStringLiteral("A declaração atual foi fechada."));
+        QCOMPARE(t.janela->findChild<QStackedWidget*>(QStringLiteral("pilhaCentral"))->currentWidget()->objectName(),
+                 QStringLiteral("paginaFundo"));
+    }
+
+    void hiding_the_tree_and_cancelling_keeps_it()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        auto* arvore = t.janela->findChild<QTreeWidget*>(QStringLiteral("arvoreFichas"));
+        t.mensagens->responder(Botao::Cancelar);
+        t.acao("acaoMostrarFichas")->trigger();
+        QVERIFY(t.acao("acaoMostrarFichas")->isChecked());
+        QVERIFY(arvore->isVisible());
+        t.mensagens->responder(Botao::Ok);
+        t.acao("acaoMostrarFichas")->trigger();
+        QVERIFY(!arvore->isVisible());
+    }
+};
+
+VAXO_REGISTRAR_TESTE(TestJanelaPrincipal)
+#include "TestJanelaPrincipal.moc"
