@@ -140,6 +140,9 @@ TFMPrincipal::TFMPrincipal(QWidget* pai)
 
 TFMPrincipal::~TFMPrincipal()
 {
+    // The widgets' own destruction moves the focus: nothing of this window
+    // may answer it any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     qApp->removeEventFilter(this);
     TratamentoFalhas::definirFechamento({});
     if (TfmPendencia* janela = TfmPendencia::existente(); janela && janela->parent() == this)

@@ -55,9 +55,10 @@ IFachadaVAXO& TFrameGenerico::fachada() const
 
 void TFrameGenerico::anexar(QWidget* pai)
 {
-    if (pai && parentWidget() != pai) {
-        setParent(pai);
-        if (QLayout* disposicao = pai->layout())
+    if (pai) {
+        if (parentWidget() != pai)
+            setParent(pai);
+        if (QLayout* disposicao = pai->layout(); disposicao && disposicao->indexOf(this) < 0)
             disposicao->addWidget(this);
     }
     setAlterado(false);

@@ -45,7 +45,8 @@ public:
         janela->resize(1000, 700);
         janela->show();
         janela->activateWindow();
-        QTest::qWaitForWindowExposed(janela.get());
+        if (!QTest::qWaitForWindowExposed(janela.get()))
+            qWarning("a janela principal não apareceu");
     }
 
     ~JanelaTeste()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
 #include <QTest>
@@ -55,20 +57,47 @@ private:
     void verificar()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || agendado_ || emCurso_.contains(modal))
             return;
         if (passos_.isEmpty() || passos_.head().first != modal->objectName()) {
-            if (!inesperados_.contains(modal->objectName()) && modal->objectName() != ultimo_)
+            if (!inesperados_.contains(modal->objectName()))
                 inesperados_.append(modal->objectName());
             return;
         }
+        // The step runs from a timer of its own: Qt does not fire this one
+        // again while its handler runs, and a step may open another form
+        // that the next step answers.
         auto passo = passos_.dequeue();
-        ultimo_ = passo.first;
-        passo.second(modal);
+        agendado_ = true;
+        QPointer<QWidget> alvo = modal;
+        QTimer::singleShot(0, this, [this, alvo, modal, passo = std::move(passo)] {
+            agendado_ = false;
+            if (!alvo)
+                return;
+            emCurso_.append(modal);
+            passo.second(alvo);
+            emCurso_.removeOne(modal);
+            // A step that failed leaves its form open: closing it lets the
+            // test end instead of waiting in the form's exec().
+            if (QTest::currentTestFailed() && alvo && alvo->isVisible()) {
+                if (auto* dialogo = qobject_cast<QDialog*>(alvo.data()))
+                    dialogo->reject();
+            }
+        });
     }
 
     QTimer relogio_;
     QQueue<QPair<QString, Passo>> passos_;
     QStringList inesperados_;
-    QString ultimo_;
+    bool agendado_ = false;
+    // Forms whose step is still running: not answered twice.
+    QList<QWidget*> emCurso_;
 };
+
+// After a command whose forms were answered by steps: a step that failed
+// ends the test here, before it reads what the command did not do.
+#define VAXO_PARAR_SE_FALHOU()            \
+    do {                                  \
+        if (QTest::currentTestFailed())   \
+            return;                       \
+    } while (false)

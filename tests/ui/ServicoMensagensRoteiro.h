@@ -13,9 +13,11 @@
 //     ...
 //     QCOMPARE(mensagens->ultima().texto, "Deseja sair do programa?");
 //
-// A message that finds the queue empty gets its cautious answer (No, or
-// Cancel, or OK) and is counted in semRoteiro, so a test can tell an
-// unexpected question from an expected one.
+// A notice (one button) is answered with its button and takes nothing from
+// the queue; a question (several buttons) takes the next answer, and one that
+// finds the queue empty gets its cautious answer (No, or Cancel) and is
+// counted in semRoteiro, so a test can tell an unexpected question from an
+// expected one.
 class ServicoMensagensRoteiro : public IServicoMensagens {
 public:
     struct Mensagem {
@@ -36,7 +38,10 @@ public:
     Botao exibirDialogo(const QString& mensagem, const QString& titulo, int, Botoes botoes, TipoDialogo tipo) override
     {
         Botao resposta = Botao::Nenhum;
-        if (!respostas_.isEmpty()) {
+        const bool aviso = botoes == Botoes(Botao::Ok) || botoes == Botoes(Botao::Nenhum);
+        if (aviso) {
+            resposta = Botao::Ok;
+        } else if (!respostas_.isEmpty()) {
             resposta = respostas_.dequeue();
         } else {
             ++semRoteiro_;

@@ -4,6 +4,7 @@
 #include "TVAXONavigator.h"
 #include "dialogos/TfrListaId.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>

@@ -10,6 +10,8 @@
 #include "services/casos/CasoCriarDeclaracao.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -41,11 +43,15 @@ QStringList colunas(QTreeWidget* lista, int coluna)
 
 void clicarLinha(QTreeWidget* lista, QTreeWidgetItem* linha, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
+    // The view lays its rows out on its own time.
+    lista->scrollToItem(linha);
+    QApplication::processEvents();
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, mod, lista->visualItemRect(linha).center());
 }
 
 void clicarCabecalho(QTreeWidget* lista, int coluna)
 {
+    QApplication::processEvents();
     QHeaderView* cabecalho = lista->header();
     const int x = cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) / 2;
     QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cabecalho->height() / 2));
@@ -73,7 +79,10 @@ private slots:
     void new_declaration_refuses_bad_cpf_existing_cpf_and_bad_name_and_survives_a_cancelled_model_choice()
     {
         JanelaTeste t;
+        QVERIFY(!t.acao("acaoAbrir")->isEnabled());
         t.criar(kCpf2, QStringLiteral("JA EXISTE"), true);
+        // As the next activation of the window does.
+        t.janela->habilitarPorCadastro();
         QVERIFY(t.acao("acaoAbrir")->isEnabled());
         t.mensagens->responder(Botao::Nao);   // no import of last year's file
         RespondedorModal modal;
@@ -112,6 +121,7 @@ private slots:
         modal.clicar(QStringLiteral("TfrOpcaoDeclaracao"), QStringLiteral("botaoCancelar"));
         modal.clicar(QStringLiteral("TfrOpcaoDeclaracao"), QStringLiteral("botaoSimplificada"));
         t.acao("acaoNova")->trigger();
+        VAXO_PARAR_SE_FALHOU();
 
         QVERIFY(modal.concluido());
         QCOMPARE(t.mensagens->mensagens().first().titulo,
@@ -147,6 +157,7 @@ private slots:
             RespondedorModal::clicarEm(d, QStringLiteral("botaoCancelar"));
         });
         t.acao("acaoNova")->trigger();
+        VAXO_PARAR_SE_FALHOU();
         QVERIFY(modal.concluido());
         QCOMPARE(t.quantidade(), 1);
         QVERIFY(!t.janela->declaracaoAberta());
@@ -155,8 +166,8 @@ private slots:
     void open_dialog_enables_ok_with_a_row_and_opens_the_chosen_declaration()
     {
         JanelaTeste t;
-        t.criar(kCpf1, QStringLiteral("BRUNO"), true);
-        t.criar(kCpf2, QStringLiteral("ALICE"), false);
+        t.criar(kCpf1, QStringLiteral("BRUNO LIMA"), true);
+        t.criar(kCpf2, QStringLiteral("ALICE SOUZA"), false);
         t.janela->habilitarPorCadastro();
         RespondedorModal modal;
         modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
@@ -170,6 +181,7 @@ private slots:
             QTest::mouseClick(ok, Qt::LeftButton);
         });
         t.acao("acaoAbrir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
         QVERIFY(modal.concluido());
         QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf2);
         QCOMPARE(t.janela->findChild<QStackedWidget*>(QStringLiteral("pilhaCentral"))->currentWidget()->objectName(),
@@ -180,6 +192,7 @@ private slots:
         // Opening another first asks to close this one.
         t.mensagens->responder(Botao::Nao);
         t.acao("acaoAbrir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
         QCOMPARE(t.mensagens->ultima().texto,
                  QStringLiteral("Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?"));
         QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf2);
@@ -226,7 +239,7 @@ private slots:
         QFETCH(bool, completa);
         QFETCH(QStringList, fichas);
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), completa));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), completa));
         auto* titulo = t.janela->findChild<QLabel*>(QStringLiteral("barraTitulo"));
         QStringList vistas{t.janela->noAtual()->text(0)};
         QStringList menus;
@@ -261,9 +274,9 @@ private slots:
     void three_rows_answered_yes_no_yes_delete_the_first_and_third()
     {
         JanelaTeste t;
-        t.criar(kCpf1, QStringLiteral("ANA"), true);
-        t.criar(kCpf2, QStringLiteral("BIA"), true);
-        t.criar(kCpf3, QStringLiteral("CAIO"), false);
+        t.criar(kCpf1, QStringLiteral("ANA SILVA"), true);
+        t.criar(kCpf2, QStringLiteral("BIA COSTA"), true);
+        t.criar(kCpf3, QStringLiteral("CAIO ROCHA"), false);
         t.janela->habilitarPorCadastro();
         QStringList perguntas;
         QList<bool> todos;
@@ -287,11 +300,12 @@ private slots:
         modal.quando(QStringLiteral("TfmConfirmarExcluir"), responder(QStringLiteral("botaoNao")));
         modal.quando(QStringLiteral("TfmConfirmarExcluir"), responder(QStringLiteral("botaoSim")));
         t.acao("acaoExcluir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
 
         QVERIFY(modal.concluido());
         // By name, the order the settings start with.
-        QCOMPARE(perguntas, (QStringList{QStringLiteral("Nome: ANA"), QStringLiteral("Nome: BIA"),
-                                         QStringLiteral("Nome: CAIO")}));
+        QCOMPARE(perguntas, (QStringList{QStringLiteral("Nome: ANA SILVA"), QStringLiteral("Nome: BIA COSTA"),
+                                         QStringLiteral("Nome: CAIO ROCHA")}));
         QCOMPARE(todos, (QList<bool>{true, true, false}));
         QCOMPARE(t.quantidade(), 1);
         QVERIFY(t.registrada(kCpf2));
@@ -300,24 +314,24 @@ private slots:
     void header_clicks_sort_the_list_and_are_remembered()
     {
         JanelaTeste t;
-        t.criar(kCpf1, QStringLiteral("bruno"), true);    // 111.444.777-35
-        t.criar(kCpf2, QStringLiteral("Alice"), true);    // 529.982.247-25
-        t.criar(kCpf3, QStringLiteral("CARLA"), true);    // 390.533.447-05
+        t.criar(kCpf1, QStringLiteral("bruno lima"), true);    // 111.444.777-35
+        t.criar(kCpf2, QStringLiteral("Alice souza"), true);    // 529.982.247-25
+        t.criar(kCpf3, QStringLiteral("CARLA DIAS"), true);    // 390.533.447-05
         t.janela->habilitarPorCadastro();
         RespondedorModal modal;
         modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
             auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
-            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice"), QStringLiteral("bruno"),
-                                                      QStringLiteral("CARLA")}));
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice souza"), QStringLiteral("bruno lima"),
+                                                      QStringLiteral("CARLA DIAS")}));
             // Sorted by name already: a click on "Nome" reverses it.
             clicarCabecalho(lista, 1);
-            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("CARLA"), QStringLiteral("bruno"),
-                                                      QStringLiteral("Alice")}));
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("CARLA DIAS"), QStringLiteral("bruno lima"),
+                                                      QStringLiteral("Alice souza")}));
             QVERIFY(!t.ini->getOrdPorCPF());
             QVERIFY(t.ini->getOrdDescendente());
             clicarCabecalho(lista, 1);
-            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice"), QStringLiteral("bruno"),
-                                                      QStringLiteral("CARLA")}));
+            QCOMPARE(colunas(lista, 1), (QStringList{QStringLiteral("Alice souza"), QStringLiteral("bruno lima"),
+                                                      QStringLiteral("CARLA DIAS")}));
             QVERIFY(!t.ini->getOrdDescendente());
             clicarCabecalho(lista, 0);
             QCOMPARE(colunas(lista, 0), (QStringList{QStringLiteral("111.444.777-35"), QStringLiteral("390.533.447-05"),
@@ -335,6 +349,7 @@ private slots:
             RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
         });
         t.acao("acaoAbrir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
         t.acao("acaoExcluir")->trigger();
         QVERIFY(modal.concluido());
         QVERIFY(!t.janela->declaracaoAberta());
@@ -344,7 +359,7 @@ private slots:
     void a_pending_item_opens_its_ficha_and_focuses_its_field()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
         t.acao("acaoVerificarPendencias")->trigger();
         TfmPendencia* janela = TfmPendencia::existente();
         QVERIFY(janela && janela->isVisible());
@@ -357,14 +372,17 @@ private slots:
         }
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("Pergunta \"Esta declaração é em conjunto\" sem resposta."));
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, lista->visualItemRect(item).center());
+        lista->scrollToItem(item);
+        QApplication::processEvents();
+        const QPoint ponto = lista->visualItemRect(item).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
 
         QCOMPARE(t.janela->frameAtual()->objectName(), QStringLiteral("TFmInformacoesObrigatorias"));
         QCOMPARE(t.janela->frameAtual()->focusWidget()->objectName(), QStringLiteral("radioDeclaracaoConjuntaSim"));
 
         // The receipt field, through Enter on its item.
         auto* retificadora = t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioRetificadoraSim"));
-        t.mensagens->responder(Botao::Ok);
         QTest::mouseClick(retificadora, Qt::LeftButton);
         QCOMPARE(t.mensagens->ultima().texto, TFmInformacoesObrigatorias::kAvisoRetificadora);
         QCOMPARE(t.fachada->recuperarDeclaracao(*t.janela->declaracaoAberta()).getRetificadora(), kFlagSim);
@@ -381,7 +399,7 @@ private slots:
     void the_panel_follows_the_corrections_of_the_ficha()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), false));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), false));
         t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
         t.acao("acaoMostrarPendencias")->setChecked(true);
         TfrListaPendencias* painel = t.janela->painelPendencias();
@@ -390,7 +408,8 @@ private slots:
         auto* frame = t.janela->frameAtual();
         QTest::mouseClick(frame->findChild<QRadioButton*>(QStringLiteral("radioDeclaracaoConjuntaNao")), Qt::LeftButton);
         QTest::mouseClick(frame->findChild<QRadioButton*>(QStringLiteral("radioMudancaEnderecoNao")), Qt::LeftButton);
-        frame->findChild<QRadioButton*>(QStringLiteral("radioMudancaEnderecoNao"))->setFocus();
+        // The list is checked again as the focus moves on.
+        frame->findChild<QRadioButton*>(QStringLiteral("radioRetificadoraSim"))->setFocus();
         QCOMPARE(painel->erros(), erros - 2);
         const Declaracao& d = t.fachada->recuperarDeclaracao(*t.janela->declaracaoAberta());
         QCOMPARE(d.getDeclaracaoConjunta(), kFlagNao);
@@ -400,7 +419,7 @@ private slots:
     void leaving_the_ficha_with_a_question_unanswered_says_so()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
         t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
         QTest::mouseClick(t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioDeclaracaoConjuntaSim")),
                           Qt::LeftButton);
@@ -412,7 +431,7 @@ private slots:
     void closing_with_a_declaration_open_asks_first()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
         t.mensagens->responder(Botao::Nao);
         QVERIFY(!t.janela->close());
         QCOMPARE(t.mensagens->ultima().texto, QStringLiteral("Deseja sair do programa?"));
@@ -426,7 +445,7 @@ private slots:
     void a_store_failure_closes_the_declaration()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
         t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
         // The declaration's folder becomes a file: nothing can be written there.
         QVERIFY(QDir(t.dirDados() + kCpf1).removeRecursively());
@@ -449,7 +468,7 @@ private slots:
     void hiding_the_tree_and_cancelling_keeps_it()
     {
         JanelaTeste t;
-        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA"), true));
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
         auto* arvore = t.janela->findChild<QTreeWidget*>(QStringLiteral("arvoreFichas"));
         t.mensagens->responder(Botao::Cancelar);
         t.acao("acaoMostrarFichas")->trigger();

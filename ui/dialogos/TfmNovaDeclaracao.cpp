@@ -27,7 +27,10 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* pai) : QDialog(pai), ui_(std::make
     ui_->editCPF->setFocus();
 }
 
-TfmNovaDeclaracao::~TfmNovaDeclaracao() = default;
+TfmNovaDeclaracao::~TfmNovaDeclaracao()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 IdDeclaracaoPtr TfmNovaDeclaracao::executar(QWidget* pai)
 {
@@ -52,7 +55,7 @@ bool TfmNovaDeclaracao::verificarCPF()
     } catch (const EInvalido& e) {
         TMsgErro::MsgErro(e.mensagem());
     }
-    ui_->editCPF->setFocus();
+    voltarPara(ui_->editCPF);
     return false;
 }
 
@@ -66,13 +69,21 @@ bool TfmNovaDeclaracao::verificarNome()
     } catch (const EInvalido& e) {
         TMsgErro::MsgErro(e.mensagem());
     }
-    ui_->editNome->setFocus();
+    voltarPara(ui_->editNome);
     return false;
+}
+
+void TfmNovaDeclaracao::voltarPara(QWidget* campo)
+{
+    // Going back to the refused field is no leaving of the other one.
+    voltando_ = true;
+    campo->setFocus();
+    voltando_ = false;
 }
 
 void TfmNovaDeclaracao::aoMudarFoco(QWidget* antigo, QWidget* novo)
 {
-    if (!isVisible() || !antigo || !novo)
+    if (!isVisible() || !antigo || !novo || voltando_)
         return;
     const bool paraOk = novo == ui_->botaoOK;
     bool recusado = false;

@@ -35,6 +35,7 @@ public:
 private:
     bool verificarCPF();
     bool verificarNome();
+    void voltarPara(QWidget* campo);
     void aoMudarFoco(QWidget* antigo, QWidget* novo);
     void aoConfirmar();
 
@@ -42,4 +43,5 @@ private:
     IdDeclaracaoPtr criada_;
     // A refusal told as the focus went to "&OK": its click does not check again.
     bool recusaAoEntrarNoOk_ = false;
+    bool voltando_ = false;
 };

@@ -95,6 +95,9 @@ void TFmInformacoesObrigatorias::aoResponderRetificadora()
     const Flag flag = resposta(ui_->radioRetificadoraSim, ui_->radioRetificadoraNao);
     if (flag == declaracao.getRetificadora())
         return;
+    // The flag lives in the identity, which the store takes as the freshest
+    // word when the declaration is saved.
+    getIdDeclaracao()->setRetificadora(flag);
     declaracao.setRetificadora(flag);
     // Either answer starts the receipt number over.
     declaracao.setNumeroReciboDeclaracaoAnterior(QString());
