@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -91,14 +92,24 @@ TFMPrincipal::TFMPrincipal(QWidget* pai)
     ui_->setupUi(this);
     caso_ = std::make_unique<CasoAbrirDeclaracao>(FachadaJanelas::fachada());
 
-    ui_->imagemFundo->setText(QStringLiteral(
-        "<div align=center><img src=':/icones/vaxo2003.svg' width=160 height=160><br>"
+    // The picture drawn from the icon at its size, so it stays sharp.
+    ui_->imagemFundo->setPixmap(QIcon(QStringLiteral(":/icones/vaxo2003.svg")).pixmap(QSize(160, 160)));
+    ui_->imagemFundo->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    auto* textoFundo = new QLabel(ui_->paginaFundo);
+    textoFundo->setObjectName(QStringLiteral("textoFundo"));
+    textoFundo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    textoFundo->setTextFormat(Qt::RichText);
+    textoFundo->setText(QStringLiteral(
         "<span style='font-size:28pt; font-weight:bold; color:#2f6db5'>VAXO 2003</span><br>"
         "<span style='font-size:12pt; color:#4a4f57'>Declaração de Ajuste Anual — exercício 2003, "
-        "ano-calendário 2002</span></div>"));
-    ui_->imagemFundo->setTextFormat(Qt::RichText);
+        "ano-calendário 2002</span>"));
+    ui_->disposicaoFundo->addWidget(textoFundo);
+    // The tree is as wide as its longest title needs, and never narrower than
+    // the classic 169 pixels.
+    larguraArvore_ = qMax(kLarguraArvore, ui_->arvoreFichas->fontMetrics().horizontalAdvance(
+                                              QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva")) + 64);
     ui_->divisor->setStretchFactor(1, 1);
-    ui_->divisor->setSizes({kLarguraArvore, 800});
+    ui_->divisor->setSizes({larguraArvore_, 800});
 
     // The two navigation buttons open, from their arrow, the fichas before
     // or after the current one.
@@ -688,7 +699,7 @@ void TFMPrincipal::aplicarRegraTela(const QSize& tela, qreal pontosPorPolegada)
         TMsgErro::ExibirDialogo(FmtMsgErr(kAvisoTela, {QStringLiteral("VAXO2003")}), QStringLiteral("VAXO2003"),
                                 15505, Botao::Ok | Botao::Ajuda, TipoDialogo::Informacao);
     } else {
-        ui_->divisor->setSizes({kLarguraArvore, qMax(400, width() - kLarguraArvore)});
+        ui_->divisor->setSizes({larguraArvore_, qMax(400, width() - larguraArvore_)});
     }
     if (tela.width() == 800 || tela.height() == 600 || altaResolucao)
         setWindowState(windowState() | Qt::WindowMaximized);

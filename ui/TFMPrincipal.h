@@ -144,4 +144,5 @@ private:
     QMenu* menuFichaAnterior_ = nullptr;
     QMenu* menuProximaFicha_ = nullptr;
     bool pintada_ = false;
+    int larguraArvore_ = kLarguraArvore;
 };

@@ -88,6 +88,8 @@ int TfrListaPendencias::verificar(const IdDeclaracaoPtr& id)
                 ++avisos_;
         }
     }
+    // No line is current until the user picks one.
+    lista->setCurrentRow(-1);
     lista->setUpdatesEnabled(true);
     ui_->valorErros->setText(QString::number(erros_));
     ui_->valorAvisos->setText(QString::number(avisos_));

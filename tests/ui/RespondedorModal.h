@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private:
             if (!alvo)
                 return;
             emCurso_.append(modal);
+            capturar(alvo);
             passo.second(alvo);
             emCurso_.removeOne(modal);
             // A step that failed leaves its form open: closing it lets the
@@ -84,6 +86,18 @@ private:
                     dialogo->reject();
             }
         });
+    }
+
+    // With VAXO_CAPTURAS=DIR, each form is saved once as DIR/objectName.png
+    // as its step finds it, for a person to look at.
+    static void capturar(QWidget* formulario)
+    {
+        const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
+        if (pasta.isEmpty())
+            return;
+        const QString arquivo = pasta + u'/' + formulario->objectName() + QStringLiteral(".png");
+        if (!QFile::exists(arquivo))
+            formulario->grab().save(arquivo);
     }
 
     QTimer relogio_;

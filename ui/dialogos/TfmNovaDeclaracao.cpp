@@ -20,6 +20,7 @@
 TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* pai) : QDialog(pai), ui_(std::make_unique<Ui::TfmNovaDeclaracao>())
 {
     ui_->setupUi(this);
+    ui_->editNome->setMinimumWidth(ui_->editNome->fontMetrics().averageCharWidth() * 48);
     connect(qApp, &QApplication::focusChanged, this, &TfmNovaDeclaracao::aoMudarFoco);
     connect(ui_->botaoOK, &QPushButton::clicked, this, &TfmNovaDeclaracao::aoConfirmar);
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
