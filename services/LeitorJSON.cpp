@@ -121,8 +121,9 @@ double LeitorJSON::valor(const QJsonValue& valor, int casas, const QString& cami
     const double unidades = std::round(escalado);
     if (std::fabs(escalado - unidades) > 1e-7 + std::fabs(escalado) * 4e-16)
         recusar(caminho, QStringLiteral("esperado ") + esperado);
-    // The nearest double to the decimal written, as typing it would give.
-    return unidades / escala;
+    // The nearest double to the decimal written, as typing it would give;
+    // minus zero is zero.
+    return unidades == 0.0 ? 0.0 : unidades / escala;
 }
 
 qint64 LeitorJSON::inteiro(const QJsonValue& valor, qint64 minimo, qint64 maximo, const QString& caminho)
