@@ -8,6 +8,10 @@
 #include "TFMPrincipal.h"
 #include "TfmPendencia.h"
 #include "TratamentoFalhas.h"
+#include "dialogos/TfmAbrirDeclaracao.h"
+#include "dialogos/TfmNovaDeclaracao.h"
+#include "dialogos/TfrExcluir.h"
+#include "dialogos/TfrOpcaoDeclaracao.h"
 
 #include "core/BloqueioPastaDados.h"
 #include "core/TIni.h"
@@ -67,9 +71,12 @@ OpcoesPrograma lerOpcoes(const QStringList& argumentos)
                                    QStringLiteral("TITULO"));
     const QCommandLineOption pendencias(QStringLiteral("pendencias"),
                                         QStringLiteral("Verifica as pendências da declaração aberta."));
+    const QCommandLineOption dialogo(QStringLiteral("dialogo"),
+                                     QStringLiteral("Com --capturar, a imagem é deste diálogo: nova, abrir, excluir ou modelo."),
+                                     QStringLiteral("NOME"));
     const QCommandLineOption medir(QStringLiteral("medir-inicio"),
                                    QStringLiteral("Escreve o tempo até a primeira pintura da janela."));
-    leitor.addOptions({usuario, dados, tabelas, capturar, abrir, ficha, pendencias, medir});
+    leitor.addOptions({usuario, dados, tabelas, capturar, abrir, ficha, pendencias, dialogo, medir});
     leitor.process(argumentos);
     OpcoesPrograma o;
     o.usuario = leitor.isSet(usuario);
@@ -79,6 +86,7 @@ OpcoesPrograma lerOpcoes(const QStringList& argumentos)
     o.abrirCpf = leitor.value(abrir);
     o.ficha = leitor.value(ficha);
     o.pendencias = leitor.isSet(pendencias);
+    o.dialogo = leitor.value(dialogo);
     o.medirInicio = leitor.isSet(medir);
     return o;
 }
@@ -105,8 +113,22 @@ void capturar(TFMPrincipal& janela, const OpcoesPrograma& opcoes)
                 janela.verificarPendencias();
         }
     });
-    QTimer::singleShot(400, &janela, [&janela, arquivo = opcoes.capturar] {
-        QPixmap imagem = janela.grab();
+    // The dialog is shown without its exec(): nothing it does runs, it is only drawn.
+    QDialog* dialogo = nullptr;
+    if (opcoes.dialogo == u"nova")
+        dialogo = new TfmNovaDeclaracao(&janela);
+    else if (opcoes.dialogo == u"abrir")
+        dialogo = new TfmAbrirDeclaracao(&janela);
+    else if (opcoes.dialogo == u"excluir")
+        dialogo = new TfrExcluir(&janela);
+    else if (opcoes.dialogo == u"modelo")
+        dialogo = new TfrOpcaoDeclaracao(&janela);
+    else if (!opcoes.dialogo.isEmpty())
+        std::fprintf(stderr, "vaxo2003: diálogo desconhecido: %s\n", qPrintable(opcoes.dialogo));
+    if (dialogo)
+        dialogo->show();
+    QTimer::singleShot(400, &janela, [&janela, dialogo, arquivo = opcoes.capturar] {
+        QPixmap imagem = dialogo ? dialogo->grab() : janela.grab();
         if (TfmPendencia* pendencias = TfmPendencia::existente(); pendencias && pendencias->isVisible()) {
             const QPixmap outra = pendencias->grab();
             QPixmap juntas(imagem.width() + outra.width() + 8, qMax(imagem.height(), outra.height()));

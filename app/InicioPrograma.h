@@ -14,6 +14,8 @@ struct OpcoesPrograma {
     QString abrirCpf;
     QString ficha;
     bool pendencias = false;
+    // A dialog drawn instead of the window: nova, abrir, excluir or modelo.
+    QString dialogo;
     // Prints the milliseconds from the start of the process to the first
     // paint of the window, for the benchmarks.
     bool medirInicio = false;

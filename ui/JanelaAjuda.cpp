@@ -4,6 +4,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QWhatsThis>
+#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,4 +93,74 @@ void JanelaAjuda::buscar()
         texto_->moveCursor(QTextCursor::Start);
         texto_->find(palavra);
     }
+}
+
+QString JanelaAjuda::textoSecao(const QString& secao)
+{
+    iniciarRecursosJanelas();
+    QFile arquivo(QStringLiteral(":/ajuda/ajuda.html"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(arquivo.readAll());
+    if (secao.isEmpty())
+        return html;
+    // A section starts at the heading that holds its anchor and ends where
+    // the next heading of its level or above starts.
+    const qsizetype ancora = html.indexOf(QStringLiteral("<a name=\"%1\">").arg(secao));
+    if (ancora < 0)
+        return {};
+    const qsizetype inicio = html.lastIndexOf(QRegularExpression(QStringLiteral("<h[1-3]>")), ancora);
+    const qsizetype fim = html.indexOf(QRegularExpression(QStringLiteral("<h[1-3]>")), ancora);
+    const QString corpo = html.mid(inicio, fim < 0 ? -1 : fim - inicio);
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>%1</body></html>").arg(corpo);
+}
+
+void JanelaAjuda::imprimirSecao(const QString& secao, QWidget* pai)
+{
+    const QString html = textoSecao(secao);
+    if (html.isEmpty())
+        return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(QStringLiteral("Ajuda do VAXO2003"));
+    QPrintDialog dialogo(&impressora, pai);
+    dialogo.setObjectName(QStringLiteral("dialogoImprimirAjuda"));
+    dialogo.setWindowTitle(QStringLiteral("Imprimir o ajuda"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    QTextDocument documento;
+    documento.setHtml(html);
+    documento.print(&impressora);
+}
+
+namespace {
+
+// The title bar's help button puts the dialog in "what's this" mode; the
+// program answers it with the help text instead.
+class FiltroBotaoAjuda : public QObject {
+public:
+    FiltroBotaoAjuda(QDialog* dialogo, int contexto) : QObject(dialogo), contexto_(contexto) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::EnterWhatsThisMode) {
+            QWhatsThis::leaveWhatsThisMode();
+            JanelaAjuda::mostrar(contexto_, qobject_cast<QWidget*>(objeto));
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    int contexto_;
+};
+
+} // namespace
+
+void JanelaAjuda::ligarTeclaAjuda(QDialog* dialogo, int contextoAjuda)
+{
+    auto* atalho = new QShortcut(QKeySequence(Qt::Key_F1), dialogo);
+    QObject::connect(atalho, &QShortcut::activated, dialogo,
+                     [dialogo, contextoAjuda] { mostrar(contextoAjuda, dialogo); });
+    dialogo->installEventFilter(new FiltroBotaoAjuda(dialogo, contextoAjuda));
 }

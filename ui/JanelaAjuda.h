@@ -20,6 +20,14 @@ public:
     static QString secao(int contextoAjuda);
     static void mostrar(int contextoAjuda, QWidget* pai = nullptr);
     static void mostrarSecao(const QString& secao, QWidget* pai = nullptr, bool buscar = false);
+    // F1 inside a dialog (and its title bar's help button, where it has one)
+    // opens the dialog's help context, as its "&Ajuda" button does.
+    static void ligarTeclaAjuda(QDialog* dialogo, int contextoAjuda);
+    // The help text of one section (from its heading to the next one), or the
+    // whole text for an empty name; empty for a section that is not there.
+    static QString textoSecao(const QString& secao);
+    // Prints a section (or the whole text) on the printer the user chooses.
+    static void imprimirSecao(const QString& secao, QWidget* pai = nullptr);
 
 private:
     void buscar();

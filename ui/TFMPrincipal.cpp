@@ -204,6 +204,10 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoComoFazer, [this] { JanelaAjuda::mostrar(15501, this); });
     comando(ui_->acaoPerguntasFrequentes, [this] { JanelaAjuda::mostrar(16503, this); });
     comando(ui_->acaoBuscaPalavraChave, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("conteudo"), this, true); });
+    comando(ui_->acaoImprimirAjudaInstrucoes, [this] { JanelaAjuda::imprimirSecao(QStringLiteral("instrucoes"), this); });
+    comando(ui_->acaoImprimirAjudaComoFazer, [this] { JanelaAjuda::imprimirSecao(QStringLiteral("comofazer"), this); });
+    comando(ui_->acaoImprimirAjudaPerguntas, [this] { JanelaAjuda::imprimirSecao(QStringLiteral("perguntas"), this); });
+    comando(ui_->acaoImprimirAjudaTudo, [this] { JanelaAjuda::imprimirSecao(QString(), this); });
     comando(ui_->acaoProgramas, [this] { JanelaAjuda::mostrar(503, this); });
     comando(ui_->acao80Anos, [this] { JanelaAjuda::mostrarSecao(QStringLiteral("oitenta"), this); });
     comando(ui_->acaoTordo, [this] { mostrarTordo(); });

@@ -33,7 +33,8 @@ class TFMPrincipal;
 // acaoGanhosCapital, acaoMoedaEstrangeira, acaoRendaVariavel (menu
 // menuPreenchimento); the fichas of the current group (menuFichas);
 // acaoConverter, acaoMostrarFichas, acaoMostrarPendencias (menuFerramentas,
-// with menuCopiaSeguranca); the help texts (menuAjuda); acaoFichaAnterior and
+// with menuCopiaSeguranca); the help texts (menuAjuda, with menuImprimirAjuda
+// printing parts of them); acaoFichaAnterior and
 // acaoProximaFicha with their drop-down menus menuFichaAnterior and
 // menuProximaFicha. The commands other work builds (printing, the delivery
 // file, transmission, backup copies, the imports of the sibling programs, the

@@ -51,7 +51,7 @@ public:
 
     bool concluido() const { return passos_.isEmpty(); }
     int pendentes() const { return static_cast<int>(passos_.size()); }
-    // The forms that were found when no step expected them.
+    // The forms that were found when no step expected them (each is closed).
     const QStringList& inesperados() const { return inesperados_; }
 
 private:
@@ -63,6 +63,10 @@ private:
         if (passos_.isEmpty() || passos_.head().first != modal->objectName()) {
             if (!inesperados_.contains(modal->objectName()))
                 inesperados_.append(modal->objectName());
+            // Nothing would ever answer it: closed, so the test goes on to
+            // tell what it expected instead of waiting in its exec().
+            if (auto* dialogo = qobject_cast<QDialog*>(modal))
+                dialogo->reject();
             return;
         }
         // The step runs from a timer of its own: Qt does not fire this one

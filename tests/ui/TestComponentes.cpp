@@ -1,11 +1,13 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
 
+#include "JanelaAjuda.h"
 #include "TVAXONavigator.h"
 #include "dialogos/TfrListaId.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -91,6 +93,43 @@ private slots:
         QCOMPARE(coluna(lista.lista(), 1), (QStringList{QStringLiteral("CARLA"), QStringLiteral("BRUNO"),
                                                          QStringLiteral("ALICE")}));
         QVERIFY(t.ini->getOrdDescendente());
+    }
+
+    void each_help_print_item_prints_its_own_part_of_the_help_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("secao");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("outroTitulo");
+        QTest::newRow("instructions") << "acaoImprimirAjudaInstrucoes" << "instrucoes" << "Instruções de preenchimento"
+                                      << "Como fazer para...";
+        QTest::newRow("how to") << "acaoImprimirAjudaComoFazer" << "comofazer" << "Como fazer para..."
+                                << "Perguntas mais freqüentes";
+        QTest::newRow("questions") << "acaoImprimirAjudaPerguntas" << "perguntas" << "Perguntas mais freqüentes"
+                                   << "Instruções de preenchimento";
+    }
+
+    void each_help_print_item_prints_its_own_part_of_the_help()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, secao);
+        QFETCH(QString, titulo);
+        QFETCH(QString, outroTitulo);
+        QTextDocument documento;
+        documento.setHtml(JanelaAjuda::textoSecao(secao));
+        const QString texto = documento.toPlainText();
+        QVERIFY2(texto.startsWith(titulo), qPrintable(texto.left(80)));
+        QVERIFY(!texto.contains(outroTitulo));
+        QVERIFY(texto.size() > titulo.size() + 40);
+        QVERIFY(JanelaAjuda::textoSecao(QString()).contains(outroTitulo));
+
+        // The menu item opens the printer's dialog; cancelling it prints nothing.
+        JanelaTeste t;
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("dialogoImprimirAjuda"), [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+        t.acao(qPrintable(acao))->trigger();
+        QVERIFY(modal.concluido());
+        QCOMPARE(t.mensagens->mensagens().size(), 0);
     }
 };
 

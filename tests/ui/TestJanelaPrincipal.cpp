@@ -2,6 +2,8 @@
 #include "RegistroTestes.h"
 
 #include "TfmPendencia.h"
+#include "cli/ArquivoAnteriorTeste.h"
+#include "dialogos/ImportaExercicioAnterior.h"
 #include "TfrListaPendencias.h"
 #include "dialogos/TfrListaIdDeclaracoes.h"
 #include "fichas/TFmInformacoesObrigatorias.h"
@@ -161,6 +163,37 @@ private slots:
         QVERIFY(modal.concluido());
         QCOMPARE(t.quantidade(), 1);
         QVERIFY(!t.janela->declaracaoAberta());
+    }
+
+    void answering_yes_to_last_years_question_imports_its_file_and_opens_it()
+    {
+        JanelaTeste t;
+        const QString arquivo = t.pasta.filePath(kCpf1 + QStringLiteral("-VAXO-2002-2001-ORIGI.F2B"));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(arquivoAnteriorTeste(kCpf1, 2));
+        f.close();
+        // First a cancelled file choice: the question comes back no more,
+        // nothing is created and nothing opens.
+        t.mensagens->responder(Botao::Sim);
+        t.arquivos->cancelar();
+        t.acao("acaoNova")->trigger();
+        QCOMPARE(t.quantidade(), 0);
+        QVERIFY(!t.janela->declaracaoAberta());
+
+        t.mensagens->responder(Botao::Sim);
+        t.arquivos->proximoArquivo(arquivo);
+        RespondedorModal modal;   // the new-declaration dialog must not appear
+        t.acao("acaoNova")->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(modal.inesperados().isEmpty());
+        QCOMPARE(t.arquivos->titulos().last(), ImportaExercicioAnterior::kTitulo);
+        QCOMPARE(t.quantidade(), 1);
+        QVERIFY(t.janela->declaracaoAberta());
+        QCOMPARE(t.janela->declaracaoAberta()->getCPF(), kCpf1);
+        QVERIFY(!t.janela->declaracaoAberta()->isCompleta());
+        QCOMPARE(t.tituloAtual(), QStringLiteral("Identificação do Contribuinte"));
+        QCOMPARE(t.mensagens->semRoteiro(), 0);
     }
 
     void open_dialog_enables_ok_with_a_row_and_opens_the_chosen_declaration()

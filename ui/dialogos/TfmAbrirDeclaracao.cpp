@@ -30,6 +30,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai)
     connect(ui_->botaoOK, &QPushButton::clicked, this, &TfmAbrirDeclaracao::aoConfirmar);
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(kContextoAjuda, this); });
+    JanelaAjuda::ligarTeclaAjuda(this, kContextoAjuda);
 }
 
 TfmAbrirDeclaracao::~TfmAbrirDeclaracao() = default;

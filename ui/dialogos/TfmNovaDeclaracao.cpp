@@ -25,6 +25,7 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* pai) : QDialog(pai), ui_(std::make
     connect(ui_->botaoOK, &QPushButton::clicked, this, &TfmNovaDeclaracao::aoConfirmar);
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(kContextoAjuda, this); });
+    JanelaAjuda::ligarTeclaAjuda(this, kContextoAjuda);
     ui_->editCPF->setFocus();
 }
 

@@ -29,6 +29,7 @@ TfrExcluir::TfrExcluir(QWidget* pai) : QDialog(pai), ui_(std::make_unique<Ui::Tf
     connect(ui_->botaoExcluir, &QPushButton::clicked, this, [this] { TratamentoFalhas::protegido([this] { excluir(); }); });
     connect(ui_->botaoFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(kContextoAjuda, this); });
+    JanelaAjuda::ligarTeclaAjuda(this, kContextoAjuda);
 }
 
 TfrExcluir::~TfrExcluir() = default;

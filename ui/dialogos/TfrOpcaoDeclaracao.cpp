@@ -20,6 +20,7 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget* pai) : QDialog(pai), ui_(std::ma
     });
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(kContextoAjuda, this); });
+    JanelaAjuda::ligarTeclaAjuda(this, kContextoAjuda);
 }
 
 TfrOpcaoDeclaracao::~TfrOpcaoDeclaracao() = default;
