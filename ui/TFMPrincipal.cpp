@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -104,10 +105,18 @@ TFMPrincipal::TFMPrincipal(QWidget* pai)
         "<span style='font-size:12pt; color:#4a4f57'>Declaração de Ajuste Anual — exercício 2003, "
         "ano-calendário 2002</span>"));
     ui_->disposicaoFundo->addWidget(textoFundo);
-    // The tree is as wide as its longest title needs, and never narrower than
-    // the classic 169 pixels.
-    larguraArvore_ = qMax(kLarguraArvore, ui_->arvoreFichas->fontMetrics().horizontalAdvance(
-                                              QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva")) + 64);
+    // The tree is as wide as its longest title needs (a ficha of the model's
+    // group, two indentations in, after its icon, with room for the scroll
+    // bar), and never narrower than the classic 169 pixels.
+    QTreeWidget* arvore = ui_->arvoreFichas;
+    const int texto = arvore->fontMetrics().horizontalAdvance(
+        QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva"));
+    const int icone = arvore->iconSize().isValid()
+        ? arvore->iconSize().width()
+        : arvore->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, arvore);
+    const int margens = 2 * arvore->indentation() + icone
+        + arvore->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, arvore) + 2 * arvore->frameWidth() + 24;
+    larguraArvore_ = qMax(kLarguraArvore, texto + margens);
     ui_->divisor->setStretchFactor(1, 1);
     ui_->divisor->setSizes({larguraArvore_, 800});
 
@@ -437,6 +446,8 @@ void TFMPrincipal::ativarNo(QTreeWidgetItem* no, const Pendencia* pendencia)
     frameAtual_ = frame;
     atualizarNavegacao();
     ui_->barraTitulo->setText(frame->getTitulo());
+    // A screen reader entering the work area hears which ficha it is.
+    ui_->rolagemFicha->setAccessibleName(frame->getTitulo());
     if (pendencia)
         frame->ativarEmPendencia(ui_->areaFicha, id, *pendencia);
     else

@@ -65,7 +65,12 @@ public:
     void desativar();
 
     const QString& getTitulo() const { return titulo_; }
-    void setTitulo(const QString& titulo) { titulo_ = titulo; }
+    // The title is also the frame's name for a screen reader.
+    void setTitulo(const QString& titulo)
+    {
+        titulo_ = titulo;
+        setAccessibleName(titulo);
+    }
     void setControleInicial(QWidget* controle) { controleInicial_ = controle; }
     QWidget* getControleInicial() const { return controleInicial_; }
     bool isAlterado() const { return alterado_; }

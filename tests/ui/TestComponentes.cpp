@@ -3,9 +3,17 @@
 
 #include "JanelaAjuda.h"
 #include "TVAXONavigator.h"
+#include "TfmPendencia.h"
+#include "dialogos/TfmAbrirDeclaracao.h"
+#include "dialogos/TfmConfirmarExcluir.h"
+#include "dialogos/TfmNovaDeclaracao.h"
+#include "dialogos/TfrExcluir.h"
 #include "dialogos/TfrListaId.h"
+#include "dialogos/TfrOpcaoDeclaracao.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QToolButton>
@@ -130,6 +138,72 @@ private slots:
         t.acao(qPrintable(acao))->trigger();
         QVERIFY(modal.concluido());
         QCOMPARE(t.mensagens->mensagens().size(), 0);
+    }
+
+    void every_control_of_the_forms_has_a_name_a_screen_reader_reads_data()
+    {
+        QTest::addColumn<QString>("formulario");
+        for (const char* nome : {"TfmNovaDeclaracao", "TfmAbrirDeclaracao", "TfrExcluir", "TfrOpcaoDeclaracao",
+                                 "TfmConfirmarExcluir", "TfmPendencia", "TFMPrincipal"})
+            QTest::newRow(nome) << QString::fromLatin1(nome);
+    }
+
+    void every_control_of_the_forms_has_a_name_a_screen_reader_reads()
+    {
+        QFETCH(QString, formulario);
+        JanelaTeste t;
+        t.criar(QStringLiteral("11144477735"), QStringLiteral("ANA SILVA"), true);
+        std::unique_ptr<QWidget> forma;
+        QWidget* raiz = nullptr;
+        if (formulario == u"TFMPrincipal") {
+            t.janela->abrirDeclaracao(t.registrada(QStringLiteral("11144477735")));
+            t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
+            t.acao("acaoMostrarPendencias")->setChecked(true);
+            raiz = t.janela.get();
+        } else {
+            if (formulario == u"TfmNovaDeclaracao")
+                forma = std::make_unique<TfmNovaDeclaracao>();
+            else if (formulario == u"TfmAbrirDeclaracao")
+                forma = std::make_unique<TfmAbrirDeclaracao>();
+            else if (formulario == u"TfrExcluir")
+                forma = std::make_unique<TfrExcluir>();
+            else if (formulario == u"TfrOpcaoDeclaracao")
+                forma = std::make_unique<TfrOpcaoDeclaracao>();
+            else if (formulario == u"TfmConfirmarExcluir")
+                forma = std::make_unique<TfmConfirmarExcluir>();
+            else
+                forma = std::make_unique<TfmPendencia>();
+            forma->show();
+            QVERIFY(QTest::qWaitForWindowExposed(forma.get()));
+            raiz = forma.get();
+        }
+        // Every control that takes the keyboard, as a screen reader meets it.
+        int vistos = 0;
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(raiz) || w->focusPolicy() == Qt::NoFocus || w->focusProxy()
+                || qobject_cast<QScrollBar*>(w) || w->inherits("QTableCornerButton") || !w->isEnabled())
+                continue;
+            QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(acessivel);
+            const QString nome = acessivel->text(QAccessible::Name);
+            QVERIFY2(!nome.trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1 (%2) sem nome").arg(w->objectName(), w->metaObject()->className())));
+            ++vistos;
+        }
+        QVERIFY(vistos > 0);
+    }
+
+    void the_new_declaration_fields_are_named_by_their_captions()
+    {
+        JanelaTeste t;
+        TfmNovaDeclaracao dialogo;
+        const auto nome = [&](const char* objeto) {
+            return QAccessible::queryAccessibleInterface(dialogo.findChild<QWidget*>(QString::fromLatin1(objeto)))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(nome("editCPF"), QStringLiteral("CPF:"));
+        QCOMPARE(nome("editNome"), QStringLiteral("Nome:"));
+        QCOMPARE(nome("botaoOK"), QStringLiteral("OK"));
     }
 };
 
