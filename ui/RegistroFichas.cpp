@@ -20,6 +20,14 @@ void RegistroFichas::registrar(const QString& classe, Fabrica fabrica)
     fabricas().insert(classe, std::move(fabrica));
 }
 
+RegistroFichas::Fabrica RegistroFichas::substituir(const QString& classe, Fabrica fabrica)
+{
+    Fabrica anterior = fabricas().take(classe);
+    if (fabrica)
+        fabricas().insert(classe, std::move(fabrica));
+    return anterior;
+}
+
 bool RegistroFichas::registrada(const QString& classe)
 {
     return fabricas().contains(classe);

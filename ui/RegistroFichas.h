@@ -26,6 +26,10 @@ public:
     {
         registrar(classe, [](QWidget* pai) -> TFrameGenerico* { return new Frame(pai); });
     }
+    // Puts another frame class in place of a ficha's (an empty one leaves the
+    // provisional frame) and hands back the one it replaced, so whoever
+    // replaced it can put it back.
+    static Fabrica substituir(const QString& classe, Fabrica fabrica);
     static bool registrada(const QString& classe);
     // The registered frame, or the provisional one; titled and named after
     // its class.

@@ -801,20 +801,21 @@ bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter) {
         // As Tab, except where Enter has a meaning of its own: grids and
-        // lists, buttons, multi-line texts, an open drop-down.
-        bool proprio = false;
-        for (QWidget* w = alvo; w && w != this; w = w->parentWidget()) {
-            if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractButton*>(w)
-                || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+        // lists, push buttons, multi-line texts, an open drop-down. A radio
+        // button or a check box passes on to the next question.
+        // The focused control decides, also when a grid let the key go on to
+        // its parents.
+        QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : alvo;
+        bool proprio = qobject_cast<QPushButton*>(foco) || qobject_cast<QToolButton*>(foco);
+        for (QWidget* w = foco; !proprio && w && w != this; w = w->parentWidget()) {
+            if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
                 proprio = true;
-                break;
-            }
         }
-        if (auto* caixa = qobject_cast<QComboBox*>(alvo); caixa && caixa->view()->isVisible())
+        if (auto* caixa = qobject_cast<QComboBox*>(foco); caixa && caixa->view()->isVisible())
             proprio = true;
-        if (!proprio && ui_->areaFicha->isAncestorOf(alvo)) {
+        if (!proprio && ui_->areaFicha->isAncestorOf(foco)) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(alvo, &tab);
+            QApplication::sendEvent(foco, &tab);
             return true;
         }
     }

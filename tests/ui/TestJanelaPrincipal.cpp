@@ -1,6 +1,7 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
 
+#include "RegistroFichas.h"
 #include "TfmPendencia.h"
 #include "cli/ArquivoAnteriorTeste.h"
 #include "dialogos/ImportaExercicioAnterior.h"
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -71,6 +74,35 @@ const QStringList kFichasComuns = {
     QStringLiteral("Rend. Auferidos em Reais"), QStringLiteral("Rend. Auferidos em Moeda Estrangeira"),
     QStringLiteral("Rend. Auferidos em Reais e em Moeda Estrangeira"), QStringLiteral("Espécie"),
     QStringLiteral("Renda Variável")};
+
+// A ficha screen that records the main window's calls of its hooks: two
+// fields and a grid, enough for the keyboard rules.
+class FrameTeclas : public TFrameGenerico {
+public:
+    explicit FrameTeclas(QWidget* pai) : TFrameGenerico(pai)
+    {
+        auto* disposicao = new QVBoxLayout(this);
+        for (const char* nome : {"editPrimeiro", "editSegundo"}) {
+            auto* campo = new QLineEdit(this);
+            campo->setObjectName(QString::fromLatin1(nome));
+            campo->setAccessibleName(QString::fromLatin1(nome));
+            disposicao->addWidget(campo);
+        }
+        auto* grade = new QTableWidget(2, 2, this);
+        grade->setObjectName(QStringLiteral("grade"));
+        disposicao->addWidget(grade);
+        setControleInicial(findChild<QLineEdit*>(QStringLiteral("editPrimeiro")));
+    }
+
+    void teclaTab() override { chamadas.append(QStringLiteral("teclaTab")); }
+    void excluirItem() override { chamadas.append(QStringLiteral("excluirItem")); }
+    void primeiroItem() override { chamadas.append(QStringLiteral("primeiroItem")); }
+    void ultimoItem() override { chamadas.append(QStringLiteral("ultimoItem")); }
+    void itemAnterior() override { chamadas.append(QStringLiteral("itemAnterior")); }
+    void proximoItem() override { chamadas.append(QStringLiteral("proximoItem")); }
+
+    QStringList chamadas;
+};
 
 } // namespace
 
@@ -510,6 +542,57 @@ private slots:
         t.mensagens->responder(Botao::Ok);
         t.acao("acaoMostrarFichas")->trigger();
         QVERIFY(!arvore->isVisible());
+    }
+
+    void the_keyboard_moves_on_with_enter_and_reaches_the_frame_with_ctrl_and_f5()
+    {
+        JanelaTeste t;
+        // The assets' screen is this test's own while it runs.
+        struct Substituicao {
+            RegistroFichas::Fabrica anterior = RegistroFichas::substituir(
+                QStringLiteral("TfmBens"), [](QWidget* pai) -> TFrameGenerico* { return new FrameTeclas(pai); });
+            ~Substituicao() { RegistroFichas::substituir(QStringLiteral("TfmBens"), anterior); }
+        } substituicao;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
+        QVERIFY(t.janela->irParaTitulo(QStringLiteral("Bens e Direitos")));
+        auto* frame = dynamic_cast<FrameTeclas*>(t.janela->frameAtual());
+        QVERIFY(frame);
+        auto* primeiro = frame->findChild<QLineEdit*>(QStringLiteral("editPrimeiro"));
+        auto* segundo = frame->findChild<QLineEdit*>(QStringLiteral("editSegundo"));
+        auto* grade = frame->findChild<QTableWidget*>(QStringLiteral("grade"));
+        primeiro->setFocus();
+        QTest::keyClick(primeiro, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), segundo);
+        QTest::qWait(0);
+        QCOMPARE(frame->chamadas, QStringList{QStringLiteral("teclaTab")});
+        // In a grid Enter stays the grid's own.
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(grade->hasFocus() || grade->isAncestorOf(QApplication::focusWidget()));
+
+        frame->chamadas.clear();
+        for (const Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(segundo, tecla, Qt::ControlModifier);
+        QCOMPARE(frame->chamadas, (QStringList{QStringLiteral("excluirItem"), QStringLiteral("primeiroItem"),
+                                               QStringLiteral("ultimoItem"), QStringLiteral("itemAnterior"),
+                                               QStringLiteral("proximoItem")}));
+        // Without Ctrl the keys are the field's own.
+        QTest::keyClick(segundo, Qt::Key_Home);
+        QCOMPARE(frame->chamadas.size(), 5);
+
+        // On a radio button Enter passes to the next question.
+        QVERIFY(t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias")));
+        auto* endereco = t.janela->frameAtual()->findChild<QRadioButton*>(QStringLiteral("radioMudancaEnderecoSim"));
+        endereco->setFocus();
+        QTest::keyClick(endereco, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != endereco);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("radioRetificadora")));
+
+        // F5, on its release, checks the pending items.
+        QVERIFY(!TfmPendencia::existente() || !TfmPendencia::existente()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(TfmPendencia::existente() && TfmPendencia::existente()->isVisible());
+        QVERIFY(TfmPendencia::existente()->lista()->erros() > 0);
     }
 };
 
