@@ -336,6 +336,34 @@ private slots:
         QCOMPARE(titulo->text(), QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"));
     }
 
+    void the_navigation_buttons_drop_down_the_fichas_around_the_current_one()
+    {
+        JanelaTeste t;
+        t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), true));
+        const auto textos = [](QMenu* menu) {
+            emit menu->aboutToShow();
+            QStringList lista;
+            for (QAction* a : menu->actions())
+                lista.append(a->text());
+            return lista;
+        };
+        auto* anteriores = t.janela->findChild<QMenu*>(QStringLiteral("menuFichaAnterior"));
+        auto* proximas = t.janela->findChild<QMenu*>(QStringLiteral("menuProximaFicha"));
+        QVERIFY(t.janela->irParaTitulo(QStringLiteral("pelos Dependentes")));
+        // The earlier siblings of the ficha, then those of each group above it.
+        QCOMPARE(textos(anteriores), (QStringList{QStringLiteral("pelo Titular"),
+                                                  QStringLiteral("Identificação do Contribuinte"),
+                                                  QStringLiteral("Outras Informações Obrigatórias")}));
+        QVERIFY(t.janela->irParaTitulo(QStringLiteral("Informações do Cônjuge")));
+        const QStringList depois = textos(proximas);
+        QCOMPARE(depois, (QStringList{QStringLiteral("Espólio"), QStringLiteral("Atividade Rural"),
+                                      QStringLiteral("Ganhos de Capital"), QStringLiteral("Moeda Estrangeira"),
+                                      QStringLiteral("Renda Variável"), QStringLiteral("Resumo da Declaração")}));
+        // Choosing a group goes to its first ficha.
+        proximas->actions().at(depois.indexOf(QStringLiteral("Ganhos de Capital")))->trigger();
+        QCOMPARE(t.tituloAtual(), QStringLiteral("Ganhos de Capital - Bens Imóveis"));
+    }
+
     void three_rows_answered_yes_no_yes_delete_the_first_and_third()
     {
         JanelaTeste t;
