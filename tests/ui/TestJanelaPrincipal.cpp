@@ -535,6 +535,26 @@ private slots:
         QCOMPARE(t.mensagens->mensagens().size(), 2);
     }
 
+    void closing_the_declaration_saves_the_field_being_typed()
+    {
+        JanelaTeste t;
+        const IdDeclaracaoPtr id = t.criar(kCpf1, QStringLiteral("ANA SILVA"), true);
+        t.janela->abrirDeclaracao(id);
+        t.janela->irParaTitulo(QStringLiteral("Outras Informações Obrigatórias"));
+        QWidget* frame = t.janela->frameAtual();
+        QTest::mouseClick(frame->findChild<QRadioButton*>(QStringLiteral("radioRetificadoraSim")), Qt::LeftButton);
+        auto* recibo = frame->findChild<QLineEdit*>(QStringLiteral("editNumeroRecibo"));
+        recibo->setFocus();
+        QTest::keyClicks(recibo, QStringLiteral("123456789012"));
+        // Still in the field when the declaration is closed.
+        t.acao("acaoFechar")->trigger();
+        QVERIFY(!t.janela->declaracaoAberta());
+        // Read back from its files.
+        const Declaracao& lida = t.fachada->recuperarDeclaracao(*t.registrada(kCpf1));
+        QCOMPARE(lida.getRetificadora(), kFlagSim);
+        QCOMPARE(lida.getNumeroReciboDeclaracaoAnterior(), QStringLiteral("123456789012"));
+    }
+
     void a_store_failure_closes_the_declaration()
     {
         JanelaTeste t;
