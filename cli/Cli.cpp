@@ -3,6 +3,7 @@
 #include "ComandosDeclaracao.h"
 #include "ComandosEntrega.h"
 #include "ComandosImportacao.h"
+#include "ComandosJSON.h"
 #include "ContextoCli.h"
 #include "FalhasCli.h"
 #include "OpcoesComando.h"
@@ -68,6 +69,18 @@ const char* const kUso =
     "                    capital, de moeda estrangeira, do Carnê-lince ou da\n"
     "                    atividade rural para a declaração do CPF, substituindo\n"
     "                    o que já estiver preenchido\n"
+    "  exportar --cpf CPF [ARQUIVO]\n"
+    "                    grava a declaração inteira como um documento JSON (na\n"
+    "                    saída padrão, sem arquivo); o formato está em\n"
+    "                    docs/declaracao-json.md\n"
+    "  importar ARQUIVO [--substituir]\n"
+    "                    cria a declaração de um documento JSON, conferido por\n"
+    "                    inteiro antes de a pasta de dados ser tocada; a\n"
+    "                    declaração existente do CPF só é substituída com\n"
+    "                    --substituir\n"
+    "  comprovante --cpf CPF ARQUIVO\n"
+    "                    soma às fichas da declaração um comprovante de\n"
+    "                    rendimentos dado em JSON, como o assistente faz\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -112,6 +125,9 @@ const QList<Comando>& comandos()
         {QStringLiteral("importar-moeda-estrangeira"), {cpf, {}, 1}, &ComandosImportacao::moedaEstrangeira},
         {QStringLiteral("importar-carne-lince"), {cpf, {}, 1}, &ComandosImportacao::carneLince},
         {QStringLiteral("importar-atividade-rural"), {cpf, {}, 1}, &ComandosImportacao::atividadeRural},
+        {QStringLiteral("exportar"), {cpf, {}, 1}, &ComandosJSON::exportar},
+        {QStringLiteral("importar"), {{}, {"--substituir"}, 1}, &ComandosJSON::importar},
+        {QStringLiteral("comprovante"), {cpf, {}, 1}, &ComandosJSON::comprovante},
     };
     return lista;
 }
