@@ -218,27 +218,6 @@ void resumo(benchmark::State& estado, bool completa)
     anotar(estado, c, completa);
 }
 
-// The summary rows of the printed declaration, from the facade's summary
-// objects: a few of each model, as the shared summary description gives
-// them all.
-QList<LinhaResumo> linhasResumo(IFachadaVAXO& fachada, const IdDeclaracao& id)
-{
-    const IdDeclaracaoPtr ptr = fachada.obterIdDeclaracao(id.getIdDeclaracao());
-    const QString secao = QStringLiteral("CÁLCULO DO IMPOSTO");
-    if (id.isCompleta()) {
-        CalculosResumoCompleta r(ptr);
-        fachada.preencherResumoCompleta(r);
-        return {{QStringLiteral("VR_TOTTRIB"), QStringLiteral("Total"), r.getTotalRendimentosTributaveis(), secao},
-            {QStringLiteral("VR_BASECALC"), QStringLiteral("Base de cálculo"), r.getBaseCalculo(), secao},
-            {QStringLiteral("VR_IMPDEV"), QStringLiteral("Imposto devido"), r.getImpostoDevido(), secao}};
-    }
-    CalculosResumoSimples r(ptr);
-    fachada.preencherResumoSimples(r);
-    return {{QStringLiteral("VR_RENDTRIB"), QStringLiteral("Total"), r.getTotalRendimentosTributaveis(), secao},
-        {QStringLiteral("VR_BASECALC"), QStringLiteral("Base de cálculo"), r.getBaseCalculo(), secao},
-        {QStringLiteral("VR_IMPDEVIDO"), QStringLiteral("Imposto devido"), r.getImpostoDevido(), secao}};
-}
-
 // The whole declaration with its rural and variable-income demonstratives
 // to a PDF file, as "Toda a declaração" prints it, from the open
 // declaration.
@@ -248,8 +227,7 @@ void imprimirDeclaracao(benchmark::State& estado, bool completa)
     const IdDeclaracaoPtr id = c.identidade(completa);
     QDir().mkpath(c.dirSaida());
     const QString pdf = QDir(c.dirSaida()).filePath(QStringLiteral("declaracao.pdf"));
-    IFachadaVAXO& fachada = c.fachada();
-    const FonteResumo resumo = [&fachada](const IdDeclaracao& i) { return linhasResumo(fachada, i); };
+    const FonteResumo resumo = resumoDaDeclaracao(c.fachada());
     c.fachada().recuperarDeclaracao(*id);
     for (auto _ : estado) {
         SaidaPDF saida(pdf);

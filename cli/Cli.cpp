@@ -3,6 +3,8 @@
 #include "ComandosDeclaracao.h"
 #include "ComandosEntrega.h"
 #include "ComandosImportacao.h"
+#include "ComandosImpressao.h"
+#include "ComandosJSON.h"
 #include "ContextoCli.h"
 #include "FalhasCli.h"
 #include "OpcoesComando.h"
@@ -10,6 +12,7 @@
 #include "SessaoCli.h"
 
 #include "core/TIni.h"
+#include "services/casos/CasoImprimirDeclaracao.h"
 
 #include <QJsonObject>
 #include <cstdio>
@@ -30,8 +33,8 @@ const char* const kUso =
     "                    cria a declaração do CPF no modelo escolhido\n"
     "  listar            lista as declarações do cadastro\n"
     "  excluir --cpf CPF exclui a declaração do CPF\n"
-    "  pendencias --cpf CPF\n"
-    "                    lista os erros e avisos da declaração\n"
+    "  pendencias --cpf CPF [--pdf ARQUIVO]\n"
+    "                    lista os erros e avisos da declaração (e os grava em PDF)\n"
     "  resumo --cpf CPF  mostra o cálculo do imposto: os valores do registro de\n"
     "                    resumo do arquivo de entrega e o máximo de quotas\n"
     "  converter --cpf CPF (--completa | --simplificada) [--retificadora-sim]\n"
@@ -50,6 +53,12 @@ const char* const kUso =
     "                    é no Brasil e não estão na declaração\n"
     "  validar ARQUIVO   confere um arquivo de entrega ou uma cópia de segurança\n"
     "                    (e o recibo .REC ao lado, se houver)\n"
+    "  transmitir ARQUIVO\n"
+    "                    confere o arquivo de entrega e o entrega ao Kurierpost,\n"
+    "                    mostrando a mensagem do transmissor; com imposto a pagar\n"
+    "                    de 10,00 ou mais e o pagamento pela Internet disponível,\n"
+    "                    grava a página url.htm na pasta do programa e mostra o\n"
+    "                    seu caminho e o endereço de pagamento\n"
     "  copia --cpf CPF --pasta PASTA [--substituir]\n"
     "                    grava a cópia de segurança; uma cópia existente só é\n"
     "                    substituída com --substituir\n"
@@ -68,6 +77,32 @@ const char* const kUso =
     "                    capital, de moeda estrangeira, do Carnê-lince ou da\n"
     "                    atividade rural para a declaração do CPF, substituindo\n"
     "                    o que já estiver preenchido\n"
+    "  exportar --cpf CPF [ARQUIVO]\n"
+    "                    grava a declaração inteira como um documento JSON (na\n"
+    "                    saída padrão, sem arquivo); o formato está em\n"
+    "                    docs/declaracao-json.md\n"
+    "  importar ARQUIVO [--substituir]\n"
+    "                    cria a declaração de um documento JSON, conferido por\n"
+    "                    inteiro antes de a pasta de dados ser tocada; a\n"
+    "                    declaração existente do CPF só é substituída com\n"
+    "                    --substituir\n"
+    "  comprovante --cpf CPF ARQUIVO\n"
+    "                    soma às fichas da declaração um comprovante de\n"
+    "                    rendimentos dado em JSON, como o assistente faz\n"
+    "  imprimir --cpf CPF --pdf ARQUIVO [--partes LISTA]\n"
+    "                    grava em PDF a declaração inteira, com os demonstrativos\n"
+    "                    da atividade rural e da renda variável que tiverem dados,\n"
+    "                    ou só as partes da LISTA, separadas por vírgulas:\n"
+    "@PARTES@\n"
+    "  pavo --cpf CPF --pdf ARQUIVO [--quota N]... [--codigo-barras]\n"
+    "                    grava em PDF o Pavo das quotas pedidas (sem --quota, de\n"
+    "                    todas), uma página por quota; com --codigo-barras, o Pavo\n"
+    "                    com código de barras da primeira quota ou quota única\n"
+    "  recibo ARQUIVO --pdf PDF\n"
+    "                    grava em PDF o recibo de entrega do arquivo de entrega,\n"
+    "                    com o carimbo do recibo .REC ou do CONTROL.BIN\n"
+    "  relacao --pdf ARQUIVO\n"
+    "                    grava em PDF a relação das declarações do cadastro\n"
     "  tabela NOME       lista uma tabela de referência: UFs, Paises, Bancos,\n"
     "                    NaturezaOcupacao, OcupPrincipal, Dependencias, TipoBens,\n"
     "                    TipoBensAR, TipoDivida, TipoPagamentos, TipoAtividadesRurais,\n"
@@ -75,6 +110,8 @@ const char* const kUso =
     "\n"
     "Um comando que grava a pasta de dados é recusado enquanto outra cópia do\n"
     "programa a estiver usando; os que só leem rodam ao lado dela.\n"
+    "\n"
+    "Um PDF é gravado inteiro ou não é gravado.\n"
     "\n"
     "Situação de saída: 0 concluído, 1 recusado pelo programa, 2 uso errado.\n";
 
@@ -95,7 +132,7 @@ const QList<Comando>& comandos()
          &ComandosDeclaracao::criar},
         {QStringLiteral("listar"), {}, &ComandosDeclaracao::listar},
         {QStringLiteral("excluir"), {cpf, {}, 0}, &ComandosDeclaracao::excluir},
-        {QStringLiteral("pendencias"), {cpf, {}, 0}, &ComandosDeclaracao::pendencias},
+        {QStringLiteral("pendencias"), {{"--cpf", "--pdf"}, {}, 0}, &ComandosDeclaracao::pendencias},
         {QStringLiteral("resumo"), {cpf, {}, 0}, &ComandosDeclaracao::resumo},
         {QStringLiteral("converter"),
          {cpf, {"--completa", "--simplificada", "--retificadora-sim", "--compensar-nao"}, 0},
@@ -105,6 +142,11 @@ const QList<Comando>& comandos()
          {{"--cpf", "--pasta", "--quotas", "--banco", "--agencia", "--dv-agencia", "--conta", "--dv-conta"}, {}, 0},
          &ComandosEntrega::gravar},
         {QStringLiteral("validar"), {{}, {}, 1}, &ComandosEntrega::validar},
+        {QStringLiteral("transmitir"), {{}, {}, 1}, &ComandosEntrega::transmitir},
+        {QStringLiteral("imprimir"), {{"--cpf", "--pdf", "--partes"}, {}, 0}, &ComandosImpressao::imprimir},
+        {QStringLiteral("pavo"), {{"--cpf", "--pdf", "--quota"}, {"--codigo-barras"}, 0}, &ComandosImpressao::pavo},
+        {QStringLiteral("recibo"), {{"--pdf"}, {}, 1}, &ComandosImpressao::recibo},
+        {QStringLiteral("relacao"), {{"--pdf"}, {}, 0}, &ComandosImpressao::relacao},
         {QStringLiteral("copia"), {{"--cpf", "--pasta"}, {"--substituir"}, 0}, &ComandosEntrega::copia},
         {QStringLiteral("restaurar"), {{}, {"--substituir"}, 1}, &ComandosEntrega::restaurar},
         {QStringLiteral("importar-anterior"), {{}, {"--substituir"}, 1}, &ComandosEntrega::importarAnterior},
@@ -112,22 +154,76 @@ const QList<Comando>& comandos()
         {QStringLiteral("importar-moeda-estrangeira"), {cpf, {}, 1}, &ComandosImportacao::moedaEstrangeira},
         {QStringLiteral("importar-carne-lince"), {cpf, {}, 1}, &ComandosImportacao::carneLince},
         {QStringLiteral("importar-atividade-rural"), {cpf, {}, 1}, &ComandosImportacao::atividadeRural},
+        {QStringLiteral("exportar"), {cpf, {}, 1}, &ComandosJSON::exportar},
+        {QStringLiteral("importar"), {{}, {"--substituir"}, 1}, &ComandosJSON::importar},
+        {QStringLiteral("comprovante"), {cpf, {}, 1}, &ComandosJSON::comprovante},
     };
     return lista;
 }
+
+// The names a list of parts may hold, wrapped under the usage's
+// descriptions.
+QByteArray textoPartes()
+{
+    const auto linhas = [](const QString& titulo, const QStringList& nomes) -> QString {
+        const QString recuo(20, u' ');
+        QString texto;
+        QString linha = recuo + titulo;
+        for (qsizetype i = 0; i < nomes.size(); ++i) {
+            const QString nome = nomes[i] + (i + 1 < nomes.size() ? QStringLiteral(",") : QString());
+            if (linha.size() + 1 + nome.size() > 78) {
+                texto += linha + u'\n';
+                linha = recuo + QStringLiteral("  ");
+            } else {
+                linha += u' ';
+            }
+            linha += nome;
+        }
+        return texto + linha + u'\n';
+    };
+    const auto nomes = [](const QList<CasoImprimirDeclaracao::Parte>& partes) {
+        QStringList lista;
+        for (const CasoImprimirDeclaracao::Parte& p : partes)
+            lista << p.nome;
+        return lista;
+    };
+    return (linhas(QStringLiteral("modelo completo:"), nomes(CasoImprimirDeclaracao::quadros(true)))
+            + linhas(QStringLiteral("modelo simplificado:"), nomes(CasoImprimirDeclaracao::quadros(false)))
+            + linhas(QStringLiteral("demonstrativos:"), nomes(CasoImprimirDeclaracao::demonstrativos())))
+        .chopped(1)
+        .toUtf8();
+}
+
+// The commands that draw text, which needs the GUI application.
+const QStringList kComandosImpressao = {QStringLiteral("imprimir"), QStringLiteral("pavo"), QStringLiteral("recibo"),
+                                        QStringLiteral("relacao")};
 
 } // namespace
 
 const char* Cli::textoUso()
 {
-    return kUso;
+    static const QByteArray texto = QByteArray(kUso).replace("@PARTES@", textoPartes());
+    return texto.constData();
 }
 
 int Cli::uso(const QString& erro)
 {
     SaidaCli::erro(erro);
-    std::fputs(kUso, stderr);
+    std::fputs(textoUso(), stderr);
     return kUsoErrado;
+}
+
+bool Cli::imprime(const QStringList& argumentos)
+{
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (a == u"--dados" || a == u"--tabelas") {
+            ++i;
+        } else if (!a.startsWith(u'-')) {
+            return kComandosImpressao.contains(a) || (a == u"pendencias" && argumentos.contains(u"--pdf"));
+        }
+    }
+    return false;
 }
 
 int Cli::executar(const QStringList& argumentos)
@@ -145,7 +241,7 @@ int Cli::executar(const QStringList& argumentos)
                 return uso(QStringLiteral("Falta a pasta de %1").arg(a));
             (a == u"--dados" ? dados : tabelas) = argumentos[++i];
         } else if (a == u"--ajuda" || a == u"--help" || a == u"-h") {
-            std::fputs(kUso, stdout);
+            std::fputs(textoUso(), stdout);
             return kConcluido;
         } else {
             resto.append(a);

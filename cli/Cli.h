@@ -17,4 +17,7 @@ public:
     // The error, then the usage, on the standard error; returns 2.
     static int uso(const QString& erro);
     static const char* textoUso();
+    // Whether the command of the arguments prints, and so needs the GUI
+    // application (with the offscreen platform: no display is needed).
+    static bool imprime(const QStringList& argumentos);
 };

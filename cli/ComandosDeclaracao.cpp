@@ -19,6 +19,8 @@
 #include "services/casos/CasoConverterModelo.h"
 #include "services/casos/CasoCriarDeclaracao.h"
 #include "services/casos/CasoExcluirDeclaracao.h"
+#include "services/casos/CasoImprimirPendencias.h"
+#include "services/casos/DestinoImpressao.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "tables/IIteratorRepresentacao.h"
 #include "tables/IIteratorTabela.h"
@@ -165,6 +167,7 @@ int ComandosDeclaracao::pendencias(ContextoCli& contexto, const ArgumentosComand
     const ListaPendencias pendencias = fachada.verificarPendencias(aberta.id());
     int erros = 0;
     QJsonArray itens;
+    QStringList texto;
     QString fichaAnterior;
     for (const Pendencia& p : pendencias) {
         erros += p.isErro() ? 1 : 0;
@@ -175,25 +178,41 @@ int ComandosDeclaracao::pendencias(ContextoCli& contexto, const ArgumentosComand
             {QStringLiteral("numero"), p.getNumero()},
             {QStringLiteral("mensagem"), p.getMensagem()},
         });
-        if (!saida.json()) {
-            // Grouped by ficha, as the pending-items window shows them.
-            if (p.getFicha() != fichaAnterior)
-                saida.texto(p.getFicha());
-            fichaAnterior = p.getFicha();
-            saida.texto(QStringLiteral("  %1 %2").arg(p.isErro() ? QStringLiteral("ERRO ") : QStringLiteral("AVISO"),
-                                                       FmtMsgErr(p.getMensagem())));
-        }
+        // Grouped by ficha, as the pending-items window shows them.
+        if (p.getFicha() != fichaAnterior)
+            texto << p.getFicha();
+        fichaAnterior = p.getFicha();
+        texto << QStringLiteral("  %1 %2").arg(p.isErro() ? QStringLiteral("ERRO ") : QStringLiteral("AVISO"),
+                                               FmtMsgErr(p.getMensagem()));
     }
     const int avisos = static_cast<int>(pendencias.size()) - erros;
+
+    // The list as the pending-items window prints it, written before anything
+    // is told so that a failure to write it is the command's only output.
+    const QString pdf = argumentos.valor(QStringLiteral("--pdf"));
+    if (!pdf.isEmpty()) {
+        DestinoImpressao destino(pdf);
+        CasoImprimirPendencias(fachada).imprimir(pendencias, aberta.id().getCPFFormatado(), destino);
+        destino.concluir();
+    }
+
     if (saida.json()) {
-        saida.valor(QJsonObject{{QStringLiteral("erros"), erros}, {QStringLiteral("avisos"), avisos},
-                                {QStringLiteral("itens"), itens}});
-    } else if (pendencias.empty()) {
+        QJsonObject objeto{{QStringLiteral("erros"), erros}, {QStringLiteral("avisos"), avisos},
+                           {QStringLiteral("itens"), itens}};
+        if (!pdf.isEmpty())
+            objeto.insert(QStringLiteral("arquivo"), pdf);
+        saida.valor(objeto);
+        return Cli::kConcluido;
+    }
+    for (const QString& linha : texto)
+        saida.texto(linha);
+    if (pendencias.empty())
         saida.texto(QStringLiteral("Não há erro nem aviso para esta declaração, de acordo com as informações "
                                    "fornecidas até o momento."));
-    } else {
+    else
         saida.texto(QStringLiteral("Erros: %1  Avisos: %2").arg(erros).arg(avisos));
-    }
+    if (!pdf.isEmpty())
+        saida.texto(pdf);
     return Cli::kConcluido;
 }
 

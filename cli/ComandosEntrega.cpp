@@ -16,6 +16,7 @@
 #include "services/casos/CasoGravarEntrega.h"
 #include "services/casos/CasoImportarAnterior.h"
 #include "services/casos/CasoRestaurarCopia.h"
+#include "services/casos/CasoTransmitir.h"
 #include "services/casos/CasoValidarArquivo.h"
 
 #include <QJsonObject>
@@ -142,6 +143,45 @@ int ComandosEntrega::validar(ContextoCli& contexto, const ArgumentosComando& arg
         if (!resultado.recibo.isEmpty())
             saida.texto(QStringLiteral("Recibo conferido: %1").arg(resultado.recibo));
     }
+    return Cli::kConcluido;
+}
+
+int ComandosEntrega::transmitir(ContextoCli& contexto, const ArgumentosComando& argumentos)
+{
+    const QString arquivo = argumentos.argumento();
+    if (arquivo.isEmpty())
+        return Cli::uso(QStringLiteral("transmitir pede o arquivo de entrega"));
+    const SaidaCli& saida = contexto.saida;
+    // The hand-over reads the delivery file; the data folder is not written.
+    CasoTransmitir caso(contexto.sessao.paraLeitura());
+    caso.listarArquivo(arquivo);
+    const CasoTransmitir::Selecao selecao = caso.selecionar(0);
+    if (selecao.recibo)
+        saida.notificacao(*selecao.recibo);
+
+    const CasoTransmitir::Envio envio = caso.transmitir({0}).front();
+    if (envio.situacao != CasoTransmitir::Envio::Situacao::kEntregue)
+        return saida.recusa(envio.mensagem.mensagem);
+    QJsonObject json{{QStringLiteral("arquivo"), envio.arquivo},
+                     {QStringLiteral("mensagem"), envio.mensagem.mensagem}};
+    if (!saida.json())
+        saida.texto(QString(envio.mensagem.mensagem)
+                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        .replace(u'\r', u'\n'));
+
+    // The windows open the page in the browser; here it is written and named.
+    if (envio.oferta) {
+        saida.notificacao({envio.oferta->texto, envio.oferta->titulo, TipoDialogo::Informacao});
+        const CasoTransmitir::PaginaPagamento pagina = caso.aceitarOferta(*envio.oferta);
+        json.insert(QStringLiteral("pagina"), pagina.arquivo);
+        json.insert(QStringLiteral("endereco"), pagina.endereco);
+        if (!saida.json()) {
+            saida.texto(QStringLiteral("Página de pagamento: %1").arg(pagina.arquivo));
+            saida.texto(QStringLiteral("Endereço: %1").arg(pagina.endereco));
+        }
+    }
+    if (saida.json())
+        saida.valor(json);
     return Cli::kConcluido;
 }
 

@@ -7,7 +7,7 @@ QString ArgumentosComando::ler(const OpcoesComando& opcoes, const QStringList& l
         if (opcoes.comValor.contains(a)) {
             if (i + 1 >= linha.size())
                 return QStringLiteral("A opção %1 pede um valor").arg(a);
-            valores_.insert(a, linha[++i]);
+            valores_[a].append(linha[++i]);
         } else if (opcoes.sinalizadores.contains(a)) {
             sinais_.insert(a);
         } else if (a.startsWith(u'-')) {

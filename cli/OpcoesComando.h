@@ -22,13 +22,20 @@ public:
     QString ler(const OpcoesComando& opcoes, const QStringList& linha);
 
     bool tem(const QString& opcao) const { return valores_.contains(opcao) || sinais_.contains(opcao); }
-    // The option's value; a null text when it was not given.
-    QString valor(const QString& opcao) const { return valores_.value(opcao); }
+    // The option's value (the last one given); a null text when it was not
+    // given.
+    QString valor(const QString& opcao) const
+    {
+        const QStringList dados = valores_.value(opcao);
+        return dados.isEmpty() ? QString() : dados.last();
+    }
+    // Every value of an option that may be repeated, in the order given.
+    QStringList valores(const QString& opcao) const { return valores_.value(opcao); }
     const QStringList& argumentos() const { return argumentos_; }
     QString argumento() const { return argumentos_.value(0); }
 
 private:
-    QHash<QString, QString> valores_;
+    QHash<QString, QStringList> valores_;
     QSet<QString> sinais_;
     QStringList argumentos_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinhaResumo.h"
+#include "FonteResumo.h"
 
 #include <QStringList>
 

@@ -6,6 +6,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -24,9 +25,11 @@ LayoutRelatorio::LayoutRelatorio(SaidaImpressao& saida, Cabecalho cabecalho)
 
 void LayoutRelatorio::semLigaduras(QFont& fonte)
 {
-    // Any spacing of its own makes the text engine lay out every letter
-    // apart: "fi" stays two letters, and the PDF's text reads as typed.
-    fonte.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+    // Latin text drawn without shaping maps each letter to its own glyph:
+    // "fi" stays two letters, and the PDF's text reads as typed. It also
+    // spares the shaping engine on every cell of a long report.
+    fonte.setStyleStrategy(QFont::PreferNoShaping);
+    fonte.setHintingPreference(QFont::PreferFullHinting);
 }
 
 LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, bool italico, bool monoespacado) const
@@ -37,7 +40,7 @@ LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, boo
     fonte.setItalic(italico);
     fonte.setStyleHint(QFont::SansSerif);
     semLigaduras(fonte);
-    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_)};
+    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_), {}};
 }
 
 void LayoutRelatorio::iniciar(const QString& nomeDocumento)
@@ -53,6 +56,10 @@ void LayoutRelatorio::iniciar(const QString& nomeDocumento)
     pequenoNegrito_ = estilo(7, true);
     secao_ = estilo(8.5, true);
     titulo_ = estilo(11, true);
+    italico_ = estilo(8, false, true);
+    mono_ = estilo(8, false, false, true);
+    monoNegrito_ = estilo(8, true, false, true);
+    monoQuadro_ = estilo(8.5, false, false, true);
     pagina_ = 0;
     emTabela_ = false;
     iniciarPagina();
@@ -101,9 +108,9 @@ void LayoutRelatorio::desenharCabecalho()
         p.setFont(negrito_.fonte);
         const QString nome = QStringLiteral("NOME: ");
         const QString cpf = QStringLiteral("CPF: ");
-        const double largNome = negrito_.metricas.horizontalAdvance(nome);
-        const double largCpf = negrito_.metricas.horizontalAdvance(cpf);
-        const double largValorCpf = normal_.metricas.horizontalAdvance(cabecalho_.cpf);
+        const double largNome = larguraTexto(negrito_, nome);
+        const double largCpf = larguraTexto(negrito_, cpf);
+        const double largValorCpf = larguraTexto(normal_, cabecalho_.cpf);
         const double xCpf = largura_ - largValorCpf - largCpf;
         p.drawText(QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
         p.drawText(QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
@@ -124,6 +131,13 @@ void LayoutRelatorio::desenharCabecalho()
 void LayoutRelatorio::desenharRodape()
 {
     QPainter& p = *pintor_;
+    // The rules between table rows are drawn once per page, so that the
+    // rows' text is drawn without a change of pen.
+    if (!separadores_.isEmpty()) {
+        p.setPen(QPen(QColor(170, 170, 170), mm(0.1)));
+        p.drawLines(separadores_);
+        separadores_.clear();
+    }
     const double topo = dispositivo_->height() - mm(kAlturaRodape) + mm(2.5);
     p.setPen(QPen(Qt::black, mm(0.2)));
     p.drawLine(QPointF(0, topo), QPointF(largura_, topo));
@@ -152,9 +166,50 @@ void LayoutRelatorio::espaco(double milimetros)
         novaPagina();
 }
 
+double LayoutRelatorio::larguraUmaLinha(const Estilo& e, const QString& texto, double largura) const
+{
+    if (texto.contains(u'\n'))
+        return -1;
+    const double medida = larguraTexto(e, texto);
+    return medida <= largura ? medida : -1;
+}
+
+double LayoutRelatorio::larguraTexto(const Estilo& e, const QString& texto) const
+{
+    // Drawn without shaping, a text is as wide as its letters' advances
+    // added up; those of the Latin letters are measured once per style.
+    if (e.avancos.empty())
+        e.avancos.assign(kLetrasGuardadas, -1.0);
+    double soma = 0;
+    for (const QChar c : texto) {
+        const char16_t codigo = c.unicode();
+        if (codigo < 0x20 || codigo >= kLetrasGuardadas)
+            return e.metricas.horizontalAdvance(texto);
+        double& avanco = e.avancos[codigo];
+        if (avanco < 0)
+            avanco = e.metricas.horizontalAdvance(c);
+        soma += avanco;
+    }
+    return soma;
+}
+
+void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento,
+    const QString& texto, double largura)
+{
+    if (texto.isEmpty())
+        return;
+    // Drawn at its baseline: a text known to fit needs no line breaking.
+    double x = caixa.left();
+    if (alinhamento & Qt::AlignRight)
+        x = caixa.right() - largura;
+    else if (alinhamento & Qt::AlignHCenter)
+        x = caixa.left() + (caixa.width() - largura) / 2;
+    pintor_->drawText(QPointF(x, caixa.top() + e.metricas.ascent()), texto);
+}
+
 double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, double largura) const
 {
-    if (!texto.contains(u'\n') && e.metricas.horizontalAdvance(texto) <= largura)
+    if (!texto.contains(u'\n') && larguraTexto(e, texto) <= largura)
         return e.metricas.height();
     return e.metricas.boundingRect(QRectF(0, 0, largura, 1e9), Qt::TextWordWrap, texto)
         .height();
@@ -213,7 +268,7 @@ void LayoutRelatorio::valoresEmReais()
 void LayoutRelatorio::semInformacoes(const QString& texto)
 {
     emTabela_ = false;
-    const Estilo e = estilo(8, false, true);
+    const Estilo& e = italico_;
     const double altura = e.metricas.height();
     garantir(altura);
     pintor_->setFont(e.fonte);
@@ -224,8 +279,7 @@ void LayoutRelatorio::semInformacoes(const QString& texto)
 
 void LayoutRelatorio::texto(const QString& texto, bool negrito, bool monoespacado)
 {
-    const Estilo mono = monoespacado ? estilo(8, negrito, false, true) : Estilo{};
-    const Estilo& e = monoespacado ? mono : negrito ? negrito_ : normal_;
+    const Estilo& e = monoespacado ? (negrito ? monoNegrito_ : mono_) : negrito ? negrito_ : normal_;
     const double altura = alturaTexto(e, texto, largura_);
     garantir(altura);
     pintor_->setFont(e.fonte);
@@ -272,7 +326,7 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
     double altura = 0;
     QList<double> largurasLegenda;
     for (const auto& [legenda, valor] : pares) {
-        const double larg = negrito_.metricas.horizontalAdvance(legenda + u' ');
+        const double larg = larguraTexto(negrito_, legenda + u' ');
         largurasLegenda << larg;
         altura = qMax(altura, alturaTexto(normal_, valor, largura - larg - mm(3)));
     }
@@ -296,7 +350,7 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
 void LayoutRelatorio::quadro(const QStringList& linhas)
 {
     emTabela_ = false;
-    const Estilo e = estilo(8.5, false, false, true);
+    const Estilo& e = monoQuadro_;
     const QFont& fonte = e.fonte;
     const QFontMetricsF& metricas = e.metricas;
     const double altura = metricas.height() * linhas.size() + mm(4);
@@ -363,24 +417,33 @@ void LayoutRelatorio::desenharTitulosTabela()
 void LayoutRelatorio::linhaTabela(const QStringList& celulas, bool negrito)
 {
     const Estilo& e = negrito ? negrito_ : normal_;
-    double altura = 0;
     const qsizetype n = qMin(celulas.size(), colunas_.size());
-    for (qsizetype i = 0; i < n; ++i)
-        altura = qMax(altura, alturaTexto(e, celulas[i], larguras_[i] - mm(2 * kFolga)));
-    altura = qMax(altura, e.metricas.height()) + mm(2 * kFolga) - mm(0.6);
+    // Each cell is measured once: its width decides whether it wraps and,
+    // when it does not, where it is drawn.
+    QVarLengthArray<double, 16> larguras(n);
+    double altura = e.metricas.height();
+    for (qsizetype i = 0; i < n; ++i) {
+        const double espaco = larguras_[i] - mm(2 * kFolga);
+        larguras[i] = larguraUmaLinha(e, celulas[i], espaco);
+        if (larguras[i] < 0)
+            altura = qMax(altura, alturaTexto(e, celulas[i], espaco));
+    }
+    altura += mm(2 * kFolga) - mm(0.6);
     garantir(altura);
     QPainter& p = *pintor_;
     p.setFont(e.fonte);
     p.setPen(Qt::black);
     double x = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
-                       altura - mm(2 * kFolga) + mm(0.6)),
-            colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
+        const QRectF caixa(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
+            altura - mm(2 * kFolga) + mm(0.6));
+        if (larguras[i] >= 0)
+            desenharUmaLinha(e, caixa, colunas_[i].alinhamento, celulas[i], larguras[i]);
+        else
+            p.drawText(caixa, colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
         x += larguras_[i];
     }
-    p.setPen(QPen(QColor(170, 170, 170), mm(0.1)));
-    p.drawLine(QPointF(0, y_ + altura), QPointF(largura_, y_ + altura));
+    separadores_.append(QLineF(0, y_ + altura, largura_, y_ + altura));
     y_ += altura;
 }
 

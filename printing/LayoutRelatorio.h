@@ -2,10 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QList>
 #include <QPair>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -83,7 +86,11 @@ private:
     struct Estilo {
         QFont fonte;
         QFontMetricsF metricas{QFont()};
+        // The advances of the letters below kLetrasGuardadas met so far, by
+        // code (negative: not measured yet).
+        mutable std::vector<double> avancos;
     };
+    static constexpr char16_t kLetrasGuardadas = 0x250;
 
     double mm(double milimetros) const { return milimetros * dpi_ / 25.4; }
     Estilo estilo(double pontos, bool negrito, bool italico = false, bool monoespacado = false) const;
@@ -96,6 +103,14 @@ private:
     // The height of a text wrapped to `largura`; the single-line case is
     // measured without laying the text out.
     double alturaTexto(const Estilo& e, const QString& texto, double largura) const;
+    // The width of a text on one line.
+    double larguraTexto(const Estilo& e, const QString& texto) const;
+    // The width of a text that fits on one line of `largura`; -1 when it
+    // must wrap.
+    double larguraUmaLinha(const Estilo& e, const QString& texto, double largura) const;
+    // A one-line text of that width, aligned in the box, from its top.
+    void desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento, const QString& texto,
+        double largura);
     void desenharTitulosTabela();
     QList<double> largurasColunas() const;
 
@@ -115,7 +130,12 @@ private:
     Estilo pequenoNegrito_;
     Estilo secao_;
     Estilo titulo_;
+    Estilo italico_;
+    Estilo mono_;
+    Estilo monoNegrito_;
+    Estilo monoQuadro_;
     QList<ColunaTabela> colunas_;
     QList<double> larguras_;
+    QList<QLineF> separadores_;
     bool emTabela_ = false;
 };

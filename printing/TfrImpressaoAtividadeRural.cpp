@@ -85,8 +85,8 @@ void TfrImpressaoAtividadeRural::imprimir(const IdDeclaracao& id, int lado)
         l.semInformacoes();
     } else {
         QList<Coluna> colunas{Coluna{QStringLiteral("CÓDIGO"), 0.7},
-            Coluna{QStringLiteral("NOME E LOCALIZAÇÃO DO IMÓVEL"), 4}, Coluna{QStringLiteral("ÁREA (ha)"), 1, kDireita},
-            Coluna{QStringLiteral("PARTICIPAÇÃO(%)"), 1.1, kDireita}, Coluna{QStringLiteral("COND. EXPLORAÇÃO"), 1}};
+            Coluna{QStringLiteral("NOME E LOCALIZAÇÃO DO IMÓVEL"), 3.7}, Coluna{QStringLiteral("ÁREA (ha)"), 1, kDireita},
+            Coluna{QStringLiteral("PARTICIPAÇÃO(%)"), 1.4, kDireita}, Coluna{QStringLiteral("COND. EXPLORAÇÃO"), 1}};
         if (brasil)
             colunas << Coluna{QStringLiteral("Nº DO IMÓVEL NA WJB"), 1.1};
         l.iniciarTabela(colunas);

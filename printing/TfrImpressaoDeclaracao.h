@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutRelatorio.h"
-#include "LinhaResumo.h"
+#include "FonteResumo.h"
 #include "SrVisible.h"
 
 #include <QHash>

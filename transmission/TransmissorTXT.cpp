@@ -40,20 +40,31 @@ const std::vector<TransmissorTXT::Entrada>& TransmissorTXT::listarDeclaracoes(co
     if (arquivos.isEmpty())
         throw Evaxo(kErroSemDeclaracao);
     std::vector<Entrada> entradas;
-    for (const QFileInfo& arquivo : arquivos) {
-        RepositorioDeclaracaoCentralTXT repositorio(fachada_, LeiautesTXT::kFamiliaDeclaracao,
-            arquivo.absoluteFilePath());
-        const IdDeclaracaoPtr id = repositorio.lerIdentificacao();
-        Entrada e;
-        e.texto = id->getCPFFormatado() + QStringLiteral("   ")
-            + (id->getRetificadora() == kFlagSim ? QStringLiteral("R") : QStringLiteral("O")) + QStringLiteral("   ")
-            + id->getNome();
-        e.arquivo = arquivo.absoluteFilePath();
-        e.id = id;
-        entradas.push_back(std::move(e));
-    }
+    for (const QFileInfo& arquivo : arquivos)
+        entradas.push_back(lerEntrada(arquivo));
     entradas_ = std::move(entradas);
     return entradas_;
+}
+
+const std::vector<TransmissorTXT::Entrada>& TransmissorTXT::listarArquivo(const QString& arquivo)
+{
+    entradas_.clear();
+    Entrada e = lerEntrada(QFileInfo(arquivo));
+    entradas_.push_back(std::move(e));
+    return entradas_;
+}
+
+TransmissorTXT::Entrada TransmissorTXT::lerEntrada(const QFileInfo& arquivo)
+{
+    RepositorioDeclaracaoCentralTXT repositorio(fachada_, LeiautesTXT::kFamiliaDeclaracao, arquivo.absoluteFilePath());
+    const IdDeclaracaoPtr id = repositorio.lerIdentificacao();
+    Entrada e;
+    e.texto = id->getCPFFormatado() + QStringLiteral("   ")
+        + (id->getRetificadora() == kFlagSim ? QStringLiteral("R") : QStringLiteral("O")) + QStringLiteral("   ")
+        + id->getNome();
+    e.arquivo = arquivo.absoluteFilePath();
+    e.id = id;
+    return e;
 }
 
 const TransmissorTXT::Entrada& TransmissorTXT::entrada(int indice) const

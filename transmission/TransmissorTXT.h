@@ -4,6 +4,7 @@
 
 #include "model/IdDeclaracao.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,9 @@ public:
     // a file without a header stop the listing with their messages.
     const std::vector<Entrada>& listarDeclaracoes(const QString& pasta,
         const QStringList& filtros = kFiltrosDeclaracoes);
+    // One delivery file named by the user, whatever its name, as the only
+    // entry of the list; a file without a header raises its message.
+    const std::vector<Entrada>& listarArquivo(const QString& arquivo);
     const std::vector<Entrada>& getEntradas() const { return entradas_; }
 
     // The file checked whole (a failure raises its message), and its receipt
@@ -113,6 +117,7 @@ public:
 
 private:
     const Entrada& entrada(int indice) const;
+    Entrada lerEntrada(const QFileInfo& arquivo);
 
     IFachadaVAXO& fachada_;
     std::vector<Entrada> entradas_;

@@ -9,6 +9,9 @@ QObject* novoTestCliInterrupcao();
 QObject* novoTestCliFalhasDisco();
 QObject* novoTestCliEntradasHostis();
 QObject* novoTestCliCasos();
+QObject* novoTestCliJSON();
+QObject* novoTestCliImpressao();
+QObject* novoTestCliTransmissao();
 
 int main(int argc, char** argv)
 {
@@ -17,7 +20,8 @@ int main(int argc, char** argv)
     const QByteArray so = qgetenv("VAXO_TESTE_CLASSE");
     const std::vector<std::function<QObject*()>> fabricas = {novoTestCli, novoTestCliEntrega, novoTestCliInterrupcao,
                                                             novoTestCliFalhasDisco, novoTestCliEntradasHostis,
-                                                            novoTestCliCasos};
+                                                            novoTestCliCasos, novoTestCliJSON, novoTestCliImpressao,
+                                                            novoTestCliTransmissao};
     int falhas = 0;
     for (const auto& fabrica : fabricas) {
         std::unique_ptr<QObject> teste(fabrica());

@@ -2,7 +2,7 @@
 
 #include "DeclaracaoImpressaoTeste.h"
 #include "FerramentasPdf.h"
-#include "ResumoPelaFachada.h"
+#include "printing/FonteResumo.h"
 
 #include "core/Cp1252.h"
 #include "core/Excecao.h"
@@ -391,7 +391,7 @@ private slots:
         const QString impossivel = t.caminho(QStringLiteral("um-arquivo/declaracao.pdf"));
         QVERIFY(!mensagemDe([&] {
             SaidaPDF saida(impossivel);
-            TfrImpressaoDeclaracao(*t.fachada, saida, resumoPelaFachada(*t.fachada)).imprimir(*id);
+            TfrImpressaoDeclaracao(*t.fachada, saida, resumoDaDeclaracao(*t.fachada)).imprimir(*id);
             saida.gravar();
         }).isEmpty());
         QVERIFY(!QFile::exists(impossivel));
@@ -399,7 +399,7 @@ private slots:
         // Written whole: a PDF whose title is the first document's name.
         {
             SaidaPDF saida(pdf);
-            TfrImpressaoDeclaracao(*t.fachada, saida, resumoPelaFachada(*t.fachada)).imprimir(*id);
+            TfrImpressaoDeclaracao(*t.fachada, saida, resumoDaDeclaracao(*t.fachada)).imprimir(*id);
             QVERIFY(saida.gravar());
         }
         QCOMPARE(FerramentasPdf::info(pdf, QStringLiteral("Title")), QStringLiteral("111.444.777-35-Declaração-VAXO2003"));

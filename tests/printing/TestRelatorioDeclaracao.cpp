@@ -2,7 +2,7 @@
 
 #include "DeclaracaoImpressaoTeste.h"
 #include "FerramentasPdf.h"
-#include "ResumoPelaFachada.h"
+#include "printing/FonteResumo.h"
 
 #include "core/Formatador.h"
 #include "model/Bem.h"
@@ -46,7 +46,7 @@ QString imprimir(PastaImpressaoTeste& t, const IdDeclaracao& id, const SelecaoIm
 {
     const QString pdf = t.caminho(nome);
     SaidaPDF saida(pdf);
-    const QStringList impressos = ImpressaoDeclaracao(*t.fachada, saida, resumoPelaFachada(*t.fachada)).imprimir(id, selecao);
+    const QStringList impressos = ImpressaoDeclaracao(*t.fachada, saida, resumoDaDeclaracao(*t.fachada)).imprimir(id, selecao);
     if (documentos)
         *documentos = impressos;
     saida.gravar();
@@ -170,18 +170,20 @@ private slots:
         const QString pdf = t.caminho(QStringLiteral("resumo.pdf"));
         {
             SaidaPDF saida(pdf);
-            ImpressaoDeclaracao(*t.fachada, saida, resumoPelaFachada(*t.fachada)).imprimir(*id, &selecao);
+            ImpressaoDeclaracao(*t.fachada, saida, resumoDaDeclaracao(*t.fachada)).imprimir(*id, &selecao);
             saida.gravar();
         }
         const QString texto = FerramentasPdf::textoLayout(pdf);
-        const QList<LinhaResumo> linhas = resumoPelaFachada(*t.fachada)(*id);
+        const QList<LinhaResumo> linhas = resumoDaDeclaracao(*t.fachada)(*id);
         QVERIFY(linhas.size() >= 16);
         int naoNulos = 0;
         for (const LinhaResumo& linha : linhas) {
+            const QString valor =
+                linha.contagem ? QString::number(qRound(linha.valor)) : Formatador::formataValor(linha.valor);
             const QRegularExpression re(QStringLiteral("^\\s*") + QRegularExpression::escape(linha.legenda)
-                + QStringLiteral("\\s{2,}") + QRegularExpression::escape(Formatador::formataValor(linha.valor))
-                + QStringLiteral("\\s*$"), QRegularExpression::MultilineOption);
-            QVERIFY2(re.match(texto).hasMatch(), qPrintable(linha.campo + u' ' + Formatador::formataValor(linha.valor)));
+                + QStringLiteral("\\s{2,}") + QRegularExpression::escape(valor) + QStringLiteral("\\s*$"),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(re.match(texto).hasMatch(), qPrintable(linha.campo + u' ' + valor));
             naoNulos += linha.valor != 0;
         }
         QVERIFY(naoNulos >= 5);
