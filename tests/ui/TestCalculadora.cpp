@@ -157,6 +157,26 @@ private slots:
         QCOMPARE(linhas.mid(linhas.size() - fimDaFita.size()), fimDaFita);
     }
 
+    void calculator_writes_its_own_separators_whatever_the_locale_data()
+    {
+        QTest::addColumn<QString>("localidade");
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("US") << "en_US";
+        QTest::newRow("C") << "C";
+    }
+    void calculator_writes_its_own_separators_whatever_the_locale()
+    {
+        QFETCH(QString, localidade);
+        const QLocale anterior;
+        QLocale::setDefault(QLocale(localidade));
+        TfrmCalculadora janela;
+        operar(janela, QStringLiteral("1234,5+0.25="));
+        QLocale::setDefault(anterior);
+        QCOMPARE(janela.calculadora().textoVisor().trimmed(), QStringLiteral("1.234,75"));
+        QCOMPARE(fita(janela), (QStringList{QStringLiteral("1.234,5+"), QStringLiteral("0,25+"),
+                                            QStringLiteral("1.234,75=")}));
+    }
+
     void the_displayed_value_drags_into_a_money_field_data()
     {
         QTest::addColumn<QString>("roteiro");

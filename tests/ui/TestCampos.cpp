@@ -156,6 +156,7 @@ class TestCampos : public QObject {
 private slots:
     void init()
     {
+        localidadeAnterior_ = QLocale();
         mensagens_ = std::make_shared<ServicoMensagensRoteiro>();
         TMsgErro::definirServico(mensagens_);
         form_ = std::make_unique<FormularioCampos>();
@@ -173,7 +174,7 @@ private slots:
     {
         form_.reset();
         TMsgErro::definirServico(nullptr);
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(localidadeAnterior_);
     }
 
     void money_field_reads_back_the_amount_typed_and_shows_it_with_thousands_points_data()
@@ -571,6 +572,7 @@ private slots:
 private:
     std::shared_ptr<ServicoMensagensRoteiro> mensagens_;
     std::unique_ptr<FormularioCampos> form_;
+    QLocale localidadeAnterior_;
 };
 
 VAXO_REGISTRAR_TESTE(TestCampos)

@@ -209,6 +209,6 @@ void CaixaCodigo::focusOutEvent(QFocusEvent* evento)
 {
     QComboBox::focusOutEvent(evento);
     const Qt::FocusReason razao = evento->reason();
-    if (alterado_ && !conferindo_ && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+    if (alterado_ && !conferindo_ && isVisible() && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
         conferir();
 }

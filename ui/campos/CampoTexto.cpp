@@ -57,9 +57,10 @@ bool CampoTexto::conferir()
 void CampoTexto::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
-    // Another window or a popup taking the focus is no leaving of the field.
+    // Another window or a popup taking the focus is no leaving of the field,
+    // nor is a frame being hidden as the main window changes ficha.
     const Qt::FocusReason razao = evento->reason();
-    if (conferindo_ || !conferirAoSair_ || isReadOnly() || razao == Qt::ActiveWindowFocusReason
+    if (conferindo_ || !conferirAoSair_ || isReadOnly() || !isVisible() || razao == Qt::ActiveWindowFocusReason
         || razao == Qt::PopupFocusReason)
         return;
     QWidget* destino = QApplication::focusWidget();
