@@ -5,16 +5,6 @@
 #include "core/TClasseStr.h"
 #include "tables/Validador.h"
 
-namespace {
-
-// The typed text with the mask's blanks in place, as NormalizaData reads it.
-QString textoMascarado(const QLineEdit& campo)
-{
-    return campo.displayText();
-}
-
-} // namespace
-
 CampoData::CampoData(QWidget* pai) : CampoTexto(pai)
 {
     setInputMask(kMascara);
@@ -22,15 +12,16 @@ CampoData::CampoData(QWidget* pai) : CampoTexto(pai)
 
 bool CampoData::vazio() const
 {
-    return TClasseStr::RetiraMascara(textoMascarado(*this)).trimmed().isEmpty();
+    return TClasseStr::RetiraMascara(displayText()).trimmed().isEmpty();
 }
 
 QDate CampoData::data() const
 {
     if (vazio())
         return Validador::dataVazia();
+    // The text with the mask's blanks in place, as NormalizaData reads it.
     try {
-        const QDate data = Formatos::paraData(TClasseStr::NormalizaData(textoMascarado(*this)));
+        const QDate data = Formatos::paraData(TClasseStr::NormalizaData(displayText()));
         return data.isValid() ? data : Validador::dataVazia();
     } catch (const EDataInvalida&) {
         return Validador::dataVazia();
@@ -49,7 +40,7 @@ void CampoData::validar() const
 {
     if (vazio())
         throw EDataInvalida(QStringLiteral("Data inválida"));
-    TClasseStr::NormalizaData(textoMascarado(*this));
+    TClasseStr::NormalizaData(displayText());
 }
 
 void CampoData::aoAceitar()
