@@ -11,6 +11,7 @@
 #include "TfmPendencia.h"
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
+#include "calculadora/TfrmCalculadora.h"
 #include "dialogos/ImportaExercicioAnterior.h"
 #include "dialogos/TfmAbrirDeclaracao.h"
 #include "dialogos/TfmNovaDeclaracao.h"
@@ -199,6 +200,11 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoGanhosCapital, [this] { irParaTitulo(QStringLiteral("Ganhos de Capital")); });
     comando(ui_->acaoMoedaEstrangeira, [this] { irParaTitulo(QStringLiteral("Moeda Estrangeira")); });
     comando(ui_->acaoRendaVariavel, [this] { irParaTitulo(QStringLiteral("Renda Variável")); });
+
+    // The calculator is one window for the whole run, with or without a
+    // declaration open.
+    comando(ui_->acaoCalculadora, [] { TfrmCalculadora::mostrar(); });
+    ui_->acaoCalculadora->setEnabled(true);
 
     comando(ui_->acaoFichaAnterior, [this] { fichaAnterior(); });
     comando(ui_->acaoProximaFicha, [this] { proximaFicha(); });
