@@ -114,6 +114,14 @@ QString textoDe(QWidget* dialogo, const char* rotulo)
     return dialogo->findChild<QLabel*>(QString::fromLatin1(rotulo))->text();
 }
 
+// With VAXO_CAPTURAS=DIR, the dialog as it stands, for a person to look at.
+void capturar(QWidget* dialogo, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
+    if (!pasta.isEmpty())
+        dialogo->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
+}
+
 QAbstractButton* botaoDe(QWidget* dialogo, const char* nome)
 {
     return dialogo->findChild<QAbstractButton*>(QString::fromLatin1(nome));
@@ -161,6 +169,7 @@ private slots:
             QVERIFY(lista->topLevelItem(0)->isSelected());
             QCOMPARE(textoDe(d, "rotuloCPF"), QStringLiteral("CPF: 111.444.777-35"));
             QCOMPARE(textoDe(d, "rotuloTipo"), QStringLiteral("Original"));
+            capturar(d, QStringLiteral("TfrTransmitirDeclaracao-escolhida"));
             QVERIFY(t.janela.mensagens->mensagens().isEmpty());
 
             RespondedorModal::clicarEm(d, QStringLiteral("botaoTransmitir"));
@@ -243,6 +252,35 @@ private slots:
         QVERIFY(t.recebido(boa));
         QVERIFY(!t.recebido(danificada));
         QVERIFY(t.navegador->enderecos.isEmpty());
+    }
+
+    void a_transmitter_too_old_stops_the_hand_over_with_its_message()
+    {
+        Transmissao t;
+        AmbienteTransmissao::gravar(t.caminho(QStringLiteral("sistema/kur-ier.ini")),
+            QStringLiteral("[Kur-ier]\r\nPath=%1\r\nversao=200302\r\nOrigem=A\r\n")
+                .arg(QStringLiteral(VAXO_PASTA_BINARIOS))
+                .toLatin1());
+        const QString arquivo = t.copiarEntrega(kCompleta);
+
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfrTransmitirDeclaracao"), [&](QWidget* d) {
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoUnidade0"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoTransmitir"));
+            // Shown with its line break; the file stays chosen, to go once
+            // the transmitter is brought up to date.
+            QCOMPARE(t.textosDo(TipoDialogo::Erro),
+                     QStringList{QStringLiteral("A versão do Kurierpost instalada em seu computador não transmite "
+                                                "declarações de VAXO2003.\r Vá ao site da Okavo e faça um download da "
+                                                "nova versão do programa Kurierpost e instale-o.")});
+            QVERIFY(listaDe(d)->topLevelItem(0)->isSelected());
+            QVERIFY(botaoDe(d, "botaoTransmitir")->isEnabled());
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
+        });
+        t.janela.acao("acaoTransmitir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(modal.concluido());
+        QVERIFY(!t.recebido(arquivo));
     }
 
     void without_the_transmitter_the_notice_links_the_makers_site_once_the_declaration_is_closed()

@@ -14,8 +14,9 @@ TfrMsgGateway::TfrMsgGateway(CasoTransmitir& caso, CasoTransmitir::OfertaPagamen
 {
     ui_->setupUi(this);
     setWindowTitle(oferta_.titulo);
-    // The offer's text breaks its line the Windows way.
-    ui_->rotuloMensagem->setText(QString(oferta_.texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The offer's text carries a line break made for a fixed width; the label
+    // wraps it to its own.
+    ui_->rotuloMensagem->setText(QString(oferta_.texto).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified());
     ui_->botaoAceitar->setText(oferta_.botao);
     connect(ui_->botaoAceitar, &QPushButton::clicked, this, &TfrMsgGateway::aceitar);
     connect(ui_->botaoFechar, &QPushButton::clicked, this, &QDialog::reject);
