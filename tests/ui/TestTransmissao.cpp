@@ -254,6 +254,22 @@ private slots:
         QVERIFY(t.navegador->enderecos.isEmpty());
     }
 
+    void a_place_without_delivery_files_says_so_and_lists_nothing()
+    {
+        Transmissao t;
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfrTransmitirDeclaracao"), [&](QWidget* d) {
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoUnidade0"));
+            QCOMPARE(t.textosDo(TipoDialogo::Erro), QStringList{QStringLiteral("Unidade não contém declaração.")});
+            QCOMPARE(listaDe(d)->topLevelItemCount(), 0);
+            QVERIFY(!botaoDe(d, "botaoTransmitir")->isEnabled());
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
+        });
+        t.janela.acao("acaoTransmitir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(modal.concluido());
+    }
+
     void a_transmitter_too_old_stops_the_hand_over_with_its_message()
     {
         Transmissao t;
