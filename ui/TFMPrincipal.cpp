@@ -16,6 +16,7 @@
 #include "dialogos/TfmAbrirDeclaracao.h"
 #include "dialogos/TfmNovaDeclaracao.h"
 #include "dialogos/TfrExcluir.h"
+#include "dialogos/TfrTransmitirDeclaracao.h"
 
 #include "core/LogVaxo.h"
 #include "core/TIni.h"
@@ -23,6 +24,7 @@
 #include "model/Pendencia.h"
 #include "services/IFachadaVAXO.h"
 #include "services/casos/CasoAbrirDeclaracao.h"
+#include "services/casos/CasoTransmitir.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -190,6 +192,11 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoExcluir, [this] { excluirPeloDialogo(); });
     comando(ui_->acaoImportarAnterior, [this] { importarAnterior(); });
     comando(ui_->acaoVerificarPendencias, [this] { verificarPendencias(); });
+    comando(ui_->acaoTransmitir, [this] {
+        if (fecharPrimeiro(CasoTransmitir::kMotivoFechar))
+            TfrTransmitirDeclaracao::executar(this);
+    });
+    ui_->acaoTransmitir->setEnabled(true);
     comando(ui_->acaoSair, [this] { close(); });
 
     comando(ui_->acaoDeclaracaoCompleta, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
