@@ -14,7 +14,6 @@
 
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
-#include "core/PoliticaMemoria.h"
 #include "delivery/GeradorTXT.h"
 #include "delivery/ImportadorTXT.h"
 #include "delivery/LeiautesTXT.h"
@@ -410,8 +409,6 @@ QString tirarOpcao(int& argc, char** argv, const char* nome, bool comValor = tru
 
 int main(int argc, char** argv)
 {
-    // The process set up as the program's main sets it up.
-    PoliticaMemoria::aplicar();
     QCoreApplication app(argc, argv);
     const QString tabela = tirarOpcao(argc, argv, "--tabela");
     if (!tabela.isEmpty()) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The control numbers of the delivery files and the receipt signature check.
-// CRC32 is the standard CRC-32, zlib's crc32 (worked out by libdeflate's),
+// CRC32 is the standard CRC-32, zlib's crc32,
 // which continues from a running value: the control of a chain of texts
 // equals the control of their concatenation.
 class HashAdaptor {

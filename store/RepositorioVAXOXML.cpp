@@ -9,14 +9,12 @@
 
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
-#include "core/LeituraArquivo.h"
 #include "model/ColecaoIdDeclaracoes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -56,10 +54,11 @@ QByteArray lerArquivo(const QString& caminho, const QString& nome)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
-    if (!bytes)
+    QByteArray bytes = arquivo.readAll();
+    // A read that fails half-way would leave part of the document.
+    if (arquivo.error() != QFileDevice::NoError)
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    return std::move(*bytes);
+    return bytes;
 }
 
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
@@ -629,10 +628,9 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
         QFile arquivo(copia.de);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw ERepositorioXMLError(kNaoEncontrado);
-        std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
-        if (!bytes || !DocumentoXML::bemFormado(*bytes))
+        copia.bytes = arquivo.readAll();
+        if (arquivo.error() != QFileDevice::NoError || !DocumentoXML::bemFormado(copia.bytes))
             throw corrompido(copia);
-        copia.bytes = std::move(*bytes);
     }
     // The identity alone is read out of the DEC document.
     IdDeclaracaoPtr id;

@@ -2,12 +2,10 @@
 
 #include "IIteratorTabela.h"
 
-#include "core/HashTexto.h"
-
+#include <QHash>
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
 
 // Where each code first appears in a table, so that asking whether a code is
 // in the table of countries for ten thousand rural goods does not walk the
@@ -24,5 +22,5 @@ public:
 
 private:
     std::weak_ptr<const ListaElementosTabela> lista_;
-    std::unordered_map<QString, int, HashTexto> primeiras_;
+    QHash<QString, int> primeiras_;
 };
