@@ -280,7 +280,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
 
     s += QStringLiteral("## Declaration files\n\nThe capital-gains (GC) and foreign-currency (VC) documents hold their "
                         "demonstratives' items, at most 99 each, beside the DEC document; an opening reads the three "
-                        "files and checks their structure, and each ficha is parsed when it is first used.\n\n"
+                        "files and their roots, the DEC document is read on (skipping the fichas on the way) as far as "
+                        "the ficha asked for, and each ficha is parsed when it is first used.\n\n"
                         "| model | items | DEC file (XML) | GC + VC files | delivery file |\n|---|---:|---:|---:|---:|\n");
     for (const QString& modelo : kModelos) {
         for (int itens : kTamanhos) {

@@ -137,8 +137,7 @@ void DocumentoTXT::gravar() const
     if (comoGravados_) {
         conteudo = bytes_;
     } else {
-        // Room for the whole file at once: grown line by line, the buffer
-        // held up to three times the file's size while it was copied.
+        // Room for the whole file at once, rather than growing line by line.
         const QStringList& linhas = getLinhas();
         qsizetype tamanho = 0;
         for (const QString& linha : linhas)

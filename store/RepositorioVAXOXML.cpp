@@ -294,7 +294,7 @@ void RepositorioVAXOXML::reconciliarRegistro()
 
 void RepositorioVAXOXML::reconstruirRegistro()
 {
-    registro_.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracoes"), kNamespace), true);
+    DocumentoXML::vazio(registro_, QStringLiteral("Declaracoes"), kNamespace);
     QDomElement raiz = registro_.documentElement();
     for (const QString& id : identificadoresDasPastas()) {
         const QDomElement identidade = identidadeDoArquivo(id);
@@ -525,10 +525,10 @@ void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
     substituirNoRegistro(id);
     salvarRegistro();
 
-    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace).toUtf8(), kNomeGC);
+    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace), kNomeGC);
     caminhoGC_ = caminhoGC(identificador);
     salvarArquivoGanhosCapital();
-    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace).toUtf8(), kNomeVC);
+    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace), kNomeVC);
     caminhoVC_ = caminhoVC(identificador);
     salvarArquivoVariacaoCambial();
 }
@@ -542,6 +542,9 @@ void RepositorioVAXOXML::salvarDeclaracao(const IdDeclaracao& id)
         if (&id != aberta_.get())
             *aberta_ = id;
 
+        // Both are read before either is replaced, so neither is looked for
+        // where the document was not read yet.
+        dec_.documentoCom(QStringLiteral("IdDeclaracao"));
         QDomDocument& documento = dec_.documentoCom(QStringLiteral("DadosDeclaracao"));
         QDomElement raiz = documento.documentElement();
         QDomElement dados = FabricaDadosDeclaracao::escrever(*declaracao_, documento, kNamespace);
