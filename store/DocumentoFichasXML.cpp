@@ -88,13 +88,14 @@ bool DocumentoFichasXML::lerProxima()
             // Attribute values hold no '<': the last one before the end of
             // the start tag opens it.
             const qsizetype inicio = texto_.lastIndexOf(u'<', leitor.characterOffset() - 1);
-            const QString nome = leitor.name().toString();
-            leitor.skipCurrentElement();
+            Ficha ficha;
+            // Read whole now: the ficha is read through this once, whether
+            // it is the one asked for or one on the way to it.
+            ficha.lida = LeitorItensXML::elemento(leitor);
             if (leitor.hasError())
                 falhar(leitor);
             const qsizetype fim = leitor.characterOffset();
-            Ficha ficha;
-            ficha.substituto = dom_.createElementNS(ns_, nome);
+            ficha.substituto = dom_.createElementNS(ns_, ficha.lida->nome());
             dom_.documentElement().appendChild(ficha.substituto);
             ficha.antes = texto_.mid(lido_, inicio - lido_);
             ficha.inicio = inicio;
@@ -172,6 +173,16 @@ QStringView DocumentoFichasXML::textoDe(Ficha& ficha)
     return ficha.proprio.isNull() ? QStringView(texto_).sliced(ficha.inicio, ficha.tamanho) : QStringView(ficha.proprio);
 }
 
+ElementoTextoXML DocumentoFichasXML::elementos(Ficha& ficha)
+{
+    if (ficha.lida && ficha.acrescimos.isEmpty())
+        return *std::exchange(ficha.lida, std::nullopt);
+    ficha.lida.reset();
+    ElementoTextoXML lida{QString()};
+    lerTexto(textoDe(ficha), [&lida](QXmlStreamReader& leitor, qsizetype) { lida = LeitorItensXML::elemento(leitor); });
+    return lida;
+}
+
 QString DocumentoFichasXML::envolto(QStringView texto) const
 {
     const QString raiz = DocumentoXML::nomeLocal(dom_.documentElement());
@@ -235,6 +246,7 @@ void DocumentoFichasXML::carregarNoDocumento(qsizetype indice)
     ficha.substituto = carregado;
     ficha.carregada = true;
     ficha.proprio = QString();
+    ficha.lida.reset();
 }
 
 QDomDocument& DocumentoFichasXML::documento()
@@ -270,6 +282,7 @@ void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
         ler(elemento);
         return;
     }
+    fichas_[indice].lida.reset();
     QDomDocument apartado;
     ler(arvore(fichas_[indice], apartado));
 }
@@ -279,10 +292,9 @@ bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void
     Ficha* lida = fichaEmTexto(ficha);
     if (!lida)
         return false;
-    lerTexto(textoDe(*lida), [&ler](QXmlStreamReader& leitor, qsizetype) {
-        while (leitor.readNextStartElement())
-            ler(LeitorItensXML::elemento(leitor));
-    });
+    const ElementoTextoXML lidos = elementos(*lida);
+    for (const ElementoTextoXML& item : lidos.filhos())
+        ler(item);
     return true;
 }
 
@@ -291,7 +303,7 @@ bool DocumentoFichasXML::lerFicha(const QString& ficha, const std::function<void
     Ficha* lida = fichaEmTexto(ficha);
     if (!lida)
         return false;
-    lerTexto(textoDe(*lida), [&ler](QXmlStreamReader& leitor, qsizetype) { ler(LeitorItensXML::elemento(leitor)); });
+    ler(elementos(*lida));
     return true;
 }
 
@@ -301,20 +313,15 @@ bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
     Ficha* lida = fichaEmTexto(ficha);
     if (!lida)
         return false;
-    bool achado = false;
-    lerTexto(textoDe(*lida), [&](QXmlStreamReader& leitor, qsizetype) {
-        while (!achado && leitor.readNextStartElement()) {
-            if (leitor.name() == filho) {
-                achado = true;
-                ler(LeitorItensXML::elemento(leitor));
-            } else {
-                leitor.skipCurrentElement();
-            }
-        }
-    });
+    const ElementoTextoXML todos = elementos(*lida);
     // The first of that name, as the tree finds it.
-    if (!achado)
-        ler(ElementoTextoXML(filho));
+    for (const ElementoTextoXML& e : todos.filhos()) {
+        if (e.nome() == filho) {
+            ler(e);
+            return true;
+        }
+    }
+    ler(ElementoTextoXML(filho));
     return true;
 }
 
@@ -324,6 +331,12 @@ bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
     if (!lida)
         return false;
     QStringList achados;
+    if (lida->lida && lida->acrescimos.isEmpty()) {
+        for (const ElementoTextoXML& e : lida->lida->filhos())
+            achados << e.nome();
+        nomes = achados;
+        return true;
+    }
     lerTexto(textoDe(*lida), [&achados](QXmlStreamReader& leitor, qsizetype) {
         while (leitor.readNextStartElement()) {
             achados << leitor.name().toString();
@@ -357,6 +370,7 @@ void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterio
         substituida.proprio = texto;
         substituida.acrescimos.clear();
         substituida.filhosConhecidos = false;
+        substituida.lida.reset();
         return;
     }
     Ficha nova;
@@ -402,6 +416,7 @@ bool DocumentoFichasXML::substituirFilho(const QString& ficha, const QString& fi
         return false;
     atual.replace(antigo.inicio, antigo.fim - antigo.inicio, texto);
     alvo->proprio = std::move(atual);
+    alvo->lida.reset();
     return true;
 }
 
@@ -431,6 +446,7 @@ QByteArray DocumentoFichasXML::bytes()
             ficha.proprio = EscritorXML::texto(e);
             ficha.carregada = false;
             ficha.filhosConhecidos = false;
+            ficha.lida.reset();
             ficha.substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(e));
             raiz.replaceChild(ficha.substituto, e);
             saida += ficha.proprio;

@@ -12,14 +12,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-// The declaration document, read only as far as it is needed, and each
-// ficha parsed only when it is used. Opening reads the root; asking for a
-// ficha reads on from there with QXmlStreamReader, skipping the fichas on
-// the way and keeping each as the text it was read as, until that one is
-// found. Saving writes every ficha that was not changed as that text, so a
-// save writes again only what changed, and afterwards every ficha waits as
-// its text again.
+// The declaration document, read only as far as it is needed. Opening reads
+// the root; asking for a ficha reads on from there with QXmlStreamReader
+// until that one is found, each ficha on the way read once into its
+// elements (ElementoTextoXML), kept until it is first used, and kept as the
+// text it was read from. Saving writes every ficha that was not changed as
+// that text, so a save writes again only what changed, and afterwards every
+// ficha waits as its text again.
 //
 // Only a file whose root is as the store writes it (its one attribute
 // declaring the store's namespace as the default) is taken apart; any other
@@ -106,6 +107,8 @@ private:
         QList<Acrescimo> acrescimos;
         QStringList filhos;     // the names of its children, once known
         bool filhosConhecidos = false;
+        // The ficha as the reading found it, until it is first used or changed.
+        std::optional<ElementoTextoXML> lida;
     };
     // Where an element lies in a ficha's text.
     struct Trecho {
@@ -124,6 +127,8 @@ private:
     Ficha* fichaEmTexto(const QString& ficha);
     // The ficha's text with its appended items put in.
     QStringView textoDe(Ficha& ficha);
+    // The ficha's elements: those the reading found, taken, or read from its text.
+    ElementoTextoXML elementos(Ficha& ficha);
     // The text between the root's tags, so that it reads as it does inside the file.
     QString envolto(QStringView texto) const;
     // Reads the ficha's text between the root's tags, handing ler the reader
