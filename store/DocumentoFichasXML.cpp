@@ -168,7 +168,6 @@ QStringView DocumentoFichasXML::textoDe(Ficha& ficha)
             }
         }
         ficha.proprio = std::move(texto);
-        ficha.filhosConhecidos = false;
     }
     return ficha.proprio.isNull() ? QStringView(texto_).sliced(ficha.inicio, ficha.tamanho) : QStringView(ficha.proprio);
 }
@@ -330,10 +329,19 @@ bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
     Ficha* lida = fichaEmTexto(ficha);
     if (!lida)
         return false;
+    // Items appended to a child leave the names as they are: a list that
+    // asks for them on every inclusion gets them without its text being
+    // made again.
+    if (lida->filhosConhecidos) {
+        nomes = lida->filhos;
+        return true;
+    }
     QStringList achados;
     if (lida->lida && lida->acrescimos.isEmpty()) {
         for (const ElementoTextoXML& e : lida->lida->filhos())
             achados << e.nome();
+        lida->filhos = achados;
+        lida->filhosConhecidos = true;
         nomes = achados;
         return true;
     }
@@ -343,6 +351,8 @@ bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
             leitor.skipCurrentElement();
         }
     });
+    lida->filhos = achados;
+    lida->filhosConhecidos = true;
     nomes = achados;
     return true;
 }
@@ -389,12 +399,13 @@ bool DocumentoFichasXML::acrescentar(const QString& ficha, const QString& filho,
     if (!alvo)
         return false;
     if (!filho.isEmpty()) {
-        if (!alvo->filhosConhecidos) {
-            nomesFilhos(ficha, alvo->filhos);
-            alvo->filhosConhecidos = true;
-        }
-        if (!alvo->filhos.contains(filho))
+        QStringList nomes;
+        nomesFilhos(ficha, nomes);
+        if (!nomes.contains(filho))
             return false;
+    } else {
+        // A new child of the ficha itself.
+        alvo->filhosConhecidos = false;
     }
     if (!alvo->acrescimos.isEmpty() && alvo->acrescimos.last().filho == filho)
         alvo->acrescimos.last().texto += texto;
