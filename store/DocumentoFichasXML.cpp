@@ -168,6 +168,8 @@ QStringView DocumentoFichasXML::textoDe(Ficha& ficha)
             }
         }
         ficha.proprio = std::move(texto);
+        // The elements read before the items were appended no longer are the ficha.
+        ficha.lida.reset();
     }
     return ficha.proprio.isNull() ? QStringView(texto_).sliced(ficha.inicio, ficha.tamanho) : QStringView(ficha.proprio);
 }
@@ -312,7 +314,11 @@ bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
     Ficha* lida = fichaEmTexto(ficha);
     if (!lida)
         return false;
+    // The ficha's other children are asked for in turn (the lists of a
+    // rural side, the holder's and the dependants' income): its elements are
+    // kept for them rather than read again from its text for each.
     const ElementoTextoXML todos = elementos(*lida);
+    lida->lida = todos;
     // The first of that name, as the tree finds it.
     for (const ElementoTextoXML& e : todos.filhos()) {
         if (e.nome() == filho) {
