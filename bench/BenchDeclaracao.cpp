@@ -22,12 +22,14 @@
 #include "model/CadastroGanhosCapital.h"
 #include "model/CadastroVariacaoCambial.h"
 #include "model/ColecaoBens.h"
+#include "printing/ImpressaoDeclaracao.h"
+#include "printing/SaidaPDF.h"
 #include "services/CalculosResumoCompleta.h"
 #include "services/CalculosResumoSimples.h"
 #include "services/FabricaVAXO.h"
 #include "services/IFachadaVAXO.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,6 +217,48 @@ void resumo(benchmark::State& estado, bool completa)
     anotar(estado, c, completa);
 }
 
+// The summary rows of the printed declaration, from the facade's summary
+// objects: a few of each model, as the shared summary description gives
+// them all.
+QList<LinhaResumo> linhasResumo(IFachadaVAXO& fachada, const IdDeclaracao& id)
+{
+    const IdDeclaracaoPtr ptr = fachada.obterIdDeclaracao(id.getIdDeclaracao());
+    const QString secao = QStringLiteral("CÁLCULO DO IMPOSTO");
+    if (id.isCompleta()) {
+        CalculosResumoCompleta r(ptr);
+        fachada.preencherResumoCompleta(r);
+        return {{QStringLiteral("VR_TOTTRIB"), QStringLiteral("Total"), r.getTotalRendimentosTributaveis(), secao},
+            {QStringLiteral("VR_BASECALC"), QStringLiteral("Base de cálculo"), r.getBaseCalculo(), secao},
+            {QStringLiteral("VR_IMPDEV"), QStringLiteral("Imposto devido"), r.getImpostoDevido(), secao}};
+    }
+    CalculosResumoSimples r(ptr);
+    fachada.preencherResumoSimples(r);
+    return {{QStringLiteral("VR_RENDTRIB"), QStringLiteral("Total"), r.getTotalRendimentosTributaveis(), secao},
+        {QStringLiteral("VR_BASECALC"), QStringLiteral("Base de cálculo"), r.getBaseCalculo(), secao},
+        {QStringLiteral("VR_IMPDEVIDO"), QStringLiteral("Imposto devido"), r.getImpostoDevido(), secao}};
+}
+
+// The whole declaration with its rural and variable-income demonstratives
+// to a PDF file, as "Toda a declaração" prints it, from the open
+// declaration.
+void imprimirDeclaracao(benchmark::State& estado, bool completa)
+{
+    CenarioBench& c = cenario(static_cast<int>(estado.range(0)));
+    const IdDeclaracaoPtr id = c.identidade(completa);
+    QDir().mkpath(c.dirSaida());
+    const QString pdf = QDir(c.dirSaida()).filePath(QStringLiteral("declaracao.pdf"));
+    IFachadaVAXO& fachada = c.fachada();
+    const FonteResumo resumo = [&fachada](const IdDeclaracao& i) { return linhasResumo(fachada, i); };
+    c.fachada().recuperarDeclaracao(*id);
+    for (auto _ : estado) {
+        SaidaPDF saida(pdf);
+        benchmark::DoNotOptimize(ImpressaoDeclaracao(c.fachada(), saida, resumo).imprimir(*id).size());
+        saida.gravar();
+    }
+    estado.counters["pdf"] = static_cast<double>(QFileInfo(pdf).size());
+    anotar(estado, c, completa);
+}
+
 // The file written for the first time each round, as the user's first
 // delivery (an earlier one would be kept as .BAK first), from the
 // declaration the user has open: the writer closes it when done, so it is
@@ -369,6 +413,7 @@ void registrar()
         {"validar", validar},
         {"copia", copia},
         {"restaurar", restaurar},
+        {"imprimirDeclaracao", imprimirDeclaracao},
         {"limite_xml", limiteXml},
         {"limite_crc", limiteCrc},
         {"limite_ler", limiteLer},
@@ -409,7 +454,11 @@ QString tirarOpcao(int& argc, char** argv, const char* nome, bool comValor = tru
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The printed declaration measures text: the GUI application on the
+    // offscreen platform, as the command line prints.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QString tabela = tirarOpcao(argc, argv, "--tabela");
     if (!tabela.isEmpty()) {
         std::fputs(TabelaResultados::markdown(tabela).toUtf8().constData(), stdout);

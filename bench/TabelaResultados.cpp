@@ -71,6 +71,9 @@ const std::vector<Operacao>& operacoes()
         {QStringLiteral("restaurar"), QStringLiteral("restore the backup copy (as the command does: files written once at the end)"),
          {QStringLiteral("limite_ler"), QStringLiteral("limite_crc"), QStringLiteral("limite_gravarDEC")}, false,
          false},
+        {QStringLiteral("imprimirDeclaracao"),
+         QStringLiteral("print the whole declaration with its demonstratives to PDF (goal: 1 s at 1,000 items)"), {},
+         false, false},
     };
     return lista;
 }

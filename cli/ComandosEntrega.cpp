@@ -1,55 +1,27 @@
 #include "ComandosEntrega.h"
 
 #include "Cli.h"
+#include "ContextoCli.h"
+#include "DeclaracaoAbertaCli.h"
+#include "OpcoesComando.h"
 #include "SaidaCli.h"
+#include "SessaoCli.h"
 
-#include "core/EInvalido.h"
-#include "core/ServicoMensagensConsole.h"
 #include "core/TClasseStr.h"
 #include "core/TIni.h"
-#include "core/TMsgErro.h"
-#include "delivery/GeradorTXT.h"
-#include "delivery/ImportadorTXT.h"
-#include "delivery/LeiautesTXT.h"
-#include "delivery/RepositorioDeclaracaoCentralTXT.h"
-#include "model/Declaracao.h"
+#include "model/InformacoesBancarias.h"
 #include "model/Pendencia.h"
-#include "services/Conversao.h"
 #include "services/IFachadaVAXO.h"
+#include "services/casos/CasoCopiaSeguranca.h"
+#include "services/casos/CasoGravarEntrega.h"
+#include "services/casos/CasoImportarAnterior.h"
+#include "services/casos/CasoRestaurarCopia.h"
+#include "services/casos/CasoValidarArquivo.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonObject>
+#include <optional>
 
 namespace {
-
-const QString kErrosImpeditivos = QStringLiteral("A declaração não será gravada por existirem erros impeditivos.");
-
-QString opcao(const QStringList& argumentos, const QString& nome)
-{
-    const qsizetype i = argumentos.indexOf(nome);
-    return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
-}
-
-// The one argument that is not an option (nor an option's value).
-QString arquivoDosArgumentos(const QStringList& argumentos)
-{
-    QString arquivo;
-    for (const QString& a : argumentos) {
-        if (a.startsWith(u"--"))
-            continue;
-        if (!arquivo.isNull())
-            return QString();
-        arquivo = a;
-    }
-    return arquivo;
-}
-
-int usoErrado(const QString& erro)
-{
-    std::fputs((erro + u'\n').toUtf8().constData(), stderr);
-    return Cli::kUsoErrado;
-}
 
 QString descreverIdentidade(const IdDeclaracao& id)
 {
@@ -67,170 +39,179 @@ QJsonObject identidadeJson(const IdDeclaracao& id)
             {QStringLiteral("completa"), id.isCompleta()}};
 }
 
+const QStringList kOpcoesBancarias = {QStringLiteral("--banco"), QStringLiteral("--agencia"),
+                                      QStringLiteral("--dv-agencia"), QStringLiteral("--conta"),
+                                      QStringLiteral("--dv-conta")};
+
 } // namespace
 
-ComandosEntrega::ComandosEntrega(IFachadaVAXO& fachada, const SaidaCli& saida, const TIni& ini)
-    : fachada_(fachada)
-    , saida_(saida)
-    , ini_(ini)
+int ComandosEntrega::gravar(ContextoCli& contexto, const ArgumentosComando& argumentos)
 {
-}
-
-int ComandosEntrega::gravar(const QStringList& argumentos)
-{
-    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
+    const QString cpf = argumentos.valor(QStringLiteral("--cpf"));
     if (cpf.isEmpty())
-        return usoErrado(QStringLiteral("gravar pede --cpf"));
-    const IdDeclaracaoPtr id = fachada_.obterIdDeclaracao(cpf);
-    if (!id)
-        return saida_.recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
+        return Cli::uso(QStringLiteral("gravar pede --cpf"));
+    std::optional<int> quotas;
+    if (argumentos.tem(QStringLiteral("--quotas"))) {
+        bool ok = false;
+        quotas = argumentos.valor(QStringLiteral("--quotas")).toInt(&ok);
+        if (!ok)
+            return Cli::uso(QStringLiteral("gravar: --quotas pede um número inteiro"));
+    }
+    std::optional<InformacoesBancarias> bancarios;
+    if (std::any_of(kOpcoesBancarias.begin(), kOpcoesBancarias.end(), [&](const QString& o) { return argumentos.tem(o); })) {
+        if (!argumentos.tem(QStringLiteral("--banco")) || !argumentos.tem(QStringLiteral("--agencia"))
+            || !argumentos.tem(QStringLiteral("--conta")))
+            return Cli::uso(QStringLiteral("gravar: os dados bancários pedem --banco, --agencia e --conta"));
+        bancarios.emplace();
+        bancarios->setCodigoBanco(argumentos.valor(QStringLiteral("--banco")));
+        bancarios->setCodigoAgencia(argumentos.valor(QStringLiteral("--agencia")));
+        bancarios->setDVAgencia(argumentos.valor(QStringLiteral("--dv-agencia")));
+        bancarios->setContaCorrente(argumentos.valor(QStringLiteral("--conta")));
+        bancarios->setDVContaCorrente(argumentos.valor(QStringLiteral("--dv-conta")));
+    }
 
-    QString pasta = opcao(argumentos, QStringLiteral("--pasta"));
+    const SaidaCli& saida = contexto.saida;
+    IFachadaVAXO& fachada = contexto.sessao.paraEscrita();
+    DeclaracaoAbertaCli aberta(fachada, cpf);
+    IdDeclaracao& id = aberta.id();
+    CasoGravarEntrega caso(fachada, contexto.ini.getDirAplicacao());
+
+    QString pasta = argumentos.valor(QStringLiteral("--pasta"));
     if (pasta.isEmpty()) {
-        // The program's own folder for delivery files is made on first use.
-        pasta = ini_.getDirAplicacao() + QStringLiteral("GRAVADAS/");
-        QDir().mkpath(pasta);
-        saida_.texto(QStringLiteral("A declaração será gravada na pasta %1").arg(pasta));
+        saida.texto(caso.prepararPastaPadrao().mensagem);
+        pasta = caso.pastaPadrao();
     }
 
-    // An original full declaration: the advice on the simplified model is
-    // printed, and the declaration is not converted.
-    if (id->isCompleta() && id->getRetificadora() != kFlagSim) {
-        TMsgErro::definirServico(std::make_shared<ServicoMensagensConsole>(
-            [](const QString&, Botoes botoes) { return ServicoMensagensConsole::respostaCautelosa(botoes); }));
-        Conversao(fachada_, fachada_.atividadeRuralConversao()).simplificadaMaisFavoravel(id.get());
+    // The command itself says to write again; the simplified model's
+    // advantage is told, and the declaration is not converted.
+    if (const auto pergunta = caso.perguntaGravarNovamente(id))
+        saida.pergunta(*pergunta, true);
+    if (const auto oferta = caso.ofertaSimplificada(id))
+        saida.pergunta(oferta->pergunta, false);
+
+    const CasoGravarEntrega::SituacaoImposto situacao = caso.situacaoImposto(id);
+    using Tipo = CasoGravarEntrega::SituacaoImposto::Tipo;
+    if (situacao.tipo == Tipo::kPagar) {
+        const CasoGravarEntrega::AjusteQuotas ajuste = caso.definirQuotas(id, quotas.value_or(situacao.numeroQuotas));
+        if (ajuste.ajustado)
+            saida.texto(QStringLiteral("Número de quotas %1 fora do limite de 1 a %2: a declaração será gravada com %3.")
+                            .arg(ajuste.pedido)
+                            .arg(ajuste.maximo)
+                            .arg(ajuste.numero));
+    } else if (quotas) {
+        SaidaCli::erro(QStringLiteral("Não há imposto a pagar: --quotas não se aplica."));
+    }
+    if (situacao.tipo == Tipo::kRestituir) {
+        const CasoGravarEntrega::Restituicao restituicao = caso.definirDadosRestituicao(id, bancarios);
+        if (restituicao.aviso)
+            saida.notificacao(*restituicao.aviso);
+    } else if (bancarios) {
+        SaidaCli::erro(QStringLiteral("Não há imposto a restituir: os dados bancários não se aplicam."));
     }
 
-    // The quotas held within 1 and the most the balance allows, as the quota
-    // dialog holds them, so that no file carries a quota below the minimum.
-    Declaracao& declaracao = fachada_.recuperarDeclaracao(*id);
-    const int maximo = declaracao.getQuantidadeMaximaQuotas();
-    if (declaracao.temImpostoAPagar()) {
-        declaracao.setNumeroQuotas(qBound(1, declaracao.getNumeroQuotas(), maximo));
-        fachada_.salvarDeclaracao(*id);
-    }
+    for (const Pendencia& p : caso.pendencias(id))
+        SaidaCli::erro(QStringLiteral("%1: %2 - %3")
+                           .arg(p.isErro() ? QStringLiteral("Erro") : QStringLiteral("Aviso"), p.getFicha(),
+                                p.getMensagem()));
 
-    const ListaPendencias pendencias = fachada_.verificarPendencias(*id);
-    bool temErro = false;
-    for (const Pendencia& p : pendencias) {
-        temErro = temErro || p.isErro();
-        std::fputs(QStringLiteral("%1: %2 - %3\n")
-                       .arg(p.isErro() ? QStringLiteral("Erro") : QStringLiteral("Aviso"), p.getFicha(), p.getMensagem())
-                       .toUtf8()
-                       .constData(),
-                   stderr);
-    }
-    if (temErro)
-        return saida_.recusa(kErrosImpeditivos);
-
-    GeradorTXT gerador(fachada_);
-    const QString caminho = gerador.gerarDeclaracao(*id, pasta);
-    fachada_.gravarPendentes();
-    if (saida_.json())
-        saida_.valor(QJsonObject{{QStringLiteral("arquivo"), caminho}});
+    const CasoGravarEntrega::Gravacao gravacao = caso.gravar(id, pasta);
+    for (const Notificacao& n : gravacao.notificacoes)
+        saida.notificacao(n);
+    contexto.sessao.concluir();
+    if (saida.json())
+        saida.valor(QJsonObject{{QStringLiteral("arquivo"), gravacao.arquivo}});
     else
-        saida_.texto(caminho);
+        saida.texto(gravacao.arquivo);
     return Cli::kConcluido;
 }
 
-int ComandosEntrega::validar(const QStringList& argumentos)
+int ComandosEntrega::validar(ContextoCli& contexto, const ArgumentosComando& argumentos)
 {
-    const QString arquivo = arquivoDosArgumentos(argumentos);
+    const QString arquivo = argumentos.argumento();
     if (arquivo.isEmpty())
-        return usoErrado(QStringLiteral("validar pede o arquivo"));
-    if (!QFileInfo(arquivo).isFile())
-        return saida_.recusa(QStringLiteral("Arquivo não encontrado: %1").arg(arquivo));
-
-    RepositorioDeclaracaoCentralTXT repositorio(fachada_, LeiautesTXT::kFamiliaDeclaracao, arquivo);
-    const IdDeclaracaoPtr id = repositorio.lerIdentificacao();
-    const bool copia = QFileInfo(arquivo).suffix().compare(QStringLiteral("DBK"), Qt::CaseInsensitive) == 0;
-    // Line controls and header checks, then every record parsed as a restore
-    // parses it; on a backup copy, whose lines keep their accents, the
-    // controls cover the normalised text all the same.
-    repositorio.validarArquivo();
-    repositorio.verificarRegistros();
-    if (!copia && repositorio.getHash() != repositorio.calcularHash())
-        return saida_.recusa(QStringLiteral("Arquivo danificado: o número de controle do arquivo (%1) não confere "
-                                            "com o conteúdo das linhas.")
-                                 .arg(repositorio.getHash()));
-
-    const QFileInfo info(arquivo);
-    const QString caminhoRecibo = info.dir().filePath(info.completeBaseName() + QStringLiteral(".REC"));
-    const bool temRecibo = !copia && QFileInfo(caminhoRecibo).isFile();
-    if (temRecibo) {
-        RepositorioDeclaracaoCentralTXT recibo(fachada_, LeiautesTXT::kFamiliaRecibo, caminhoRecibo);
-        recibo.validarRecibo(*id);
-        recibo.getRegistroRC()->verificarRecibo(repositorio.getHash());
-    }
-
-    if (saida_.json()) {
-        QJsonObject objeto = identidadeJson(*id);
-        objeto.insert(QStringLiteral("arquivo"), copia ? QStringLiteral("copia") : QStringLiteral("entrega"));
-        objeto.insert(QStringLiteral("recibo"), temRecibo);
-        saida_.valor(objeto);
+        return Cli::uso(QStringLiteral("validar pede o arquivo"));
+    const SaidaCli& saida = contexto.saida;
+    const CasoValidarArquivo::Resultado resultado = CasoValidarArquivo(contexto.sessao.paraLeitura()).validar(arquivo);
+    if (saida.json()) {
+        QJsonObject objeto = identidadeJson(*resultado.id);
+        objeto.insert(QStringLiteral("arquivo"), resultado.copia ? QStringLiteral("copia") : QStringLiteral("entrega"));
+        objeto.insert(QStringLiteral("recibo"), !resultado.recibo.isEmpty());
+        saida.valor(objeto);
     } else {
-        saida_.texto(descreverIdentidade(*id));
-        if (temRecibo)
-            saida_.texto(QStringLiteral("Recibo conferido: %1").arg(caminhoRecibo));
+        saida.texto(descreverIdentidade(*resultado.id));
+        if (!resultado.recibo.isEmpty())
+            saida.texto(QStringLiteral("Recibo conferido: %1").arg(resultado.recibo));
     }
     return Cli::kConcluido;
 }
 
-int ComandosEntrega::copia(const QStringList& argumentos)
+int ComandosEntrega::copia(ContextoCli& contexto, const ArgumentosComando& argumentos)
 {
-    const QString cpf = TClasseStr::RetiraMascara(opcao(argumentos, QStringLiteral("--cpf")));
-    const QString pasta = opcao(argumentos, QStringLiteral("--pasta"));
+    const QString cpf = argumentos.valor(QStringLiteral("--cpf"));
+    const QString pasta = argumentos.valor(QStringLiteral("--pasta"));
     if (cpf.isEmpty() || pasta.isEmpty())
-        return usoErrado(QStringLiteral("copia pede --cpf e --pasta"));
-    const IdDeclaracaoPtr id = fachada_.obterIdDeclaracao(cpf);
-    if (!id)
-        return saida_.recusa(QStringLiteral("Não existe declaração para o CPF %1.").arg(cpf));
-
-    const bool substituir = argumentos.contains(QStringLiteral("--substituir"));
-    GeradorTXT gerador(fachada_, [substituir](const QString& pergunta) {
-        std::fputs((pergunta + u'\n').toUtf8().constData(), stderr);
-        return substituir;
-    });
-    if (gerador.gerarCopia(*id, pasta))
-        return saida_.recusa(QStringLiteral("Gravação cancelada pelo usuário"));
-    const QString caminho = gerador.montarNomeArquivo(true, pasta);
-    if (saida_.json())
-        saida_.valor(QJsonObject{{QStringLiteral("arquivo"), caminho}});
+        return Cli::uso(QStringLiteral("copia pede --cpf e --pasta"));
+    const SaidaCli& saida = contexto.saida;
+    // The copy is written outside the data folder, which it only reads.
+    IFachadaVAXO& fachada = contexto.sessao.paraLeitura();
+    DeclaracaoAbertaCli aberta(fachada, cpf);
+    CasoCopiaSeguranca caso(fachada);
+    Respostas respostas;
+    if (const auto pergunta = caso.proximaPergunta(aberta.id(), pasta, respostas)) {
+        const bool substituir = argumentos.tem(QStringLiteral("--substituir"));
+        saida.pergunta(*pergunta, substituir);
+        respostas.responder(pergunta->chave, substituir);
+    }
+    const CasoCopiaSeguranca::Resultado resultado = caso.gravar(aberta.id(), pasta, respostas);
+    if (resultado.cancelada)
+        return saida.recusa(CasoCopiaSeguranca::kGravacaoCancelada);
+    if (saida.json())
+        saida.valor(QJsonObject{{QStringLiteral("arquivo"), resultado.arquivo}});
     else
-        saida_.texto(caminho);
+        saida.texto(resultado.arquivo);
     return Cli::kConcluido;
 }
 
-int ComandosEntrega::restaurar(const QStringList& argumentos)
-{
-    return trazerArquivo(argumentos, false);
-}
+namespace {
 
-int ComandosEntrega::importarAnterior(const QStringList& argumentos)
+// A restore or last year's import: the replacement question answered by
+// --substituir, then the file brought in.
+template <class Caso>
+int trazerArquivo(ContextoCli& contexto, const ArgumentosComando& argumentos, const QString& comando)
 {
-    return trazerArquivo(argumentos, true);
-}
-
-int ComandosEntrega::trazerArquivo(const QStringList& argumentos, bool anterior)
-{
-    const QString arquivo = arquivoDosArgumentos(argumentos);
+    const QString arquivo = argumentos.argumento();
     if (arquivo.isEmpty())
-        return usoErrado(anterior ? QStringLiteral("importar-anterior pede o arquivo")
-                                  : QStringLiteral("restaurar pede o arquivo"));
-    if (!QFileInfo(arquivo).isFile())
-        return saida_.recusa(QStringLiteral("Arquivo não encontrado: %1").arg(arquivo));
-
-    const bool substituir = argumentos.contains(QStringLiteral("--substituir"));
-    ImportadorTXT importador(fachada_, ini_.getDirTabBases());
-    const IdDeclaracaoPtr nova = anterior
-        ? importador.importarArquivoAnterior(arquivo, *importador.identificarArquivoAnterior(arquivo), substituir)
-        : importador.recuperarArquivo(arquivo, *importador.identificarArquivo(arquivo), substituir);
-    fachada_.gravarPendentes();
-    if (saida_.json())
-        saida_.valor(identidadeJson(*nova));
+        return Cli::uso(QStringLiteral("%1 pede o arquivo").arg(comando));
+    const SaidaCli& saida = contexto.saida;
+    Caso caso(contexto.sessao.paraEscrita(), contexto.ini.getDirTabBases());
+    Respostas respostas;
+    if (const auto pergunta = caso.proximaPergunta(arquivo, respostas)) {
+        const bool substituir = argumentos.tem(QStringLiteral("--substituir"));
+        saida.pergunta(*pergunta, substituir);
+        respostas.responder(pergunta->chave, substituir);
+    }
+    const auto resultado = [&] {
+        if constexpr (std::is_same_v<Caso, CasoRestaurarCopia>)
+            return caso.restaurar(arquivo, respostas);
+        else
+            return caso.importar(arquivo, respostas);
+    }();
+    contexto.sessao.concluir();
+    if (saida.json())
+        saida.valor(identidadeJson(*resultado.id));
     else
-        saida_.texto((anterior ? QStringLiteral("Importação da declaração de %1, CPF: %2, realizada com sucesso.")
-                               : QStringLiteral("Restauração da declaração de %1, CPF: %2 realizada com sucesso."))
-                         .arg(nova->getNome().trimmed(), nova->getCPFFormatado()));
+        saida.texto(resultado.sucesso.mensagem);
     return Cli::kConcluido;
+}
+
+} // namespace
+
+int ComandosEntrega::restaurar(ContextoCli& contexto, const ArgumentosComando& argumentos)
+{
+    return trazerArquivo<CasoRestaurarCopia>(contexto, argumentos, QStringLiteral("restaurar"));
+}
+
+int ComandosEntrega::importarAnterior(ContextoCli& contexto, const ArgumentosComando& argumentos)
+{
+    return trazerArquivo<CasoImportarAnterior>(contexto, argumentos, QStringLiteral("importar-anterior"));
 }

@@ -1,34 +1,23 @@
 #pragma once
 
-#include "exchange/ResumoImportacao.h"
-#include "model/IdDeclaracao.h"
+#include "services/casos/CasoImportarDemonstrativo.h"
 
-#include <QString>
-#include <QStringList>
-#include <functional>
-
-class IFachadaVAXO;
-class SaidaCli;
+struct ContextoCli;
+class ArgumentosComando;
 
 // The imports of the sibling programs' export files into the declaration of
 // a CPF: capital gains, foreign currency, monthly payments and rural
 // bookkeeping. Each prints what it brought in; a refused file changes
-// nothing and exits with the program's message.
+// nothing and exits with the program's message. What is already filled is
+// replaced: running the command is the confirmation.
 class ComandosImportacao {
 public:
-    ComandosImportacao(IFachadaVAXO& fachada, const SaidaCli& saida) : fachada_(fachada), saida_(saida) {}
-
-    int ganhosCapital(const QStringList& argumentos);
-    int moedaEstrangeira(const QStringList& argumentos);
-    int carneLince(const QStringList& argumentos);
-    int atividadeRural(const QStringList& argumentos);
+    static int ganhosCapital(ContextoCli& contexto, const ArgumentosComando& argumentos);
+    static int moedaEstrangeira(ContextoCli& contexto, const ArgumentosComando& argumentos);
+    static int carneLince(ContextoCli& contexto, const ArgumentosComando& argumentos);
+    static int atividadeRural(ContextoCli& contexto, const ArgumentosComando& argumentos);
 
 private:
-    using Importacao = std::function<ResumoImportacao(IFachadaVAXO&, const IdDeclaracao&, const QString&)>;
-
-    int importar(const QStringList& argumentos, const QString& comando, const Importacao& importacao,
-                 const QString& sucesso);
-
-    IFachadaVAXO& fachada_;
-    const SaidaCli& saida_;
+    static int importar(ContextoCli& contexto, const ArgumentosComando& argumentos, const QString& comando,
+                        CasoImportarDemonstrativo::Tipo tipo);
 };

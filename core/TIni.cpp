@@ -2,7 +2,9 @@
 
 #include "Excecao.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -35,8 +37,26 @@ TIni::TIni(const QString& diretorioTrabalho)
     // off a configured application folder.
     dirAplicacao_ = pasta(QStringLiteral("DirAplicacao"), diretorioTrabalho_);
     dirDados_ = pasta(QStringLiteral("DirDados"), diretorioTrabalho_ + QStringLiteral("Dados/"));
-    dirTabBases_ = pasta(QStringLiteral("DirTabBases"), diretorioTrabalho_ + QStringLiteral("TabelasBase/"));
+    // The executable's folder is known only once the application object
+    // exists; before it, the working directory's tables are the default.
+    const QString executavel = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    dirTabBases_ = pasta(QStringLiteral("DirTabBases"), pastaTabelasPadrao(diretorioTrabalho_, executavel));
+    dirSistema_ = pasta(QStringLiteral("DirSistema"), QStringLiteral("/etc/"));
     exibeExcecao_ = ini_.lerBooleano(QStringLiteral("Excecao"), QStringLiteral("Status"));
+}
+
+QString TIni::pastaTabelasPadrao(const QString& diretorioTrabalho, const QString& diretorioExecutavel)
+{
+    const QString doTrabalho = comSeparador(diretorioTrabalho) + QStringLiteral("TabelasBase/");
+    if (QFileInfo(doTrabalho).isDir() || diretorioExecutavel.isEmpty())
+        return doTrabalho;
+    const QDir executavel(diretorioExecutavel);
+    for (const QString& candidata : {QStringLiteral("TabelasBase"), QStringLiteral("../share/vaxo2003/TabelasBase")}) {
+        const QString caminho = QDir::cleanPath(executavel.absoluteFilePath(candidata));
+        if (QFileInfo(caminho).isDir())
+            return comSeparador(caminho);
+    }
+    return doTrabalho;
 }
 
 QString TIni::pasta(const QString& chave, const QString& padrao) const
@@ -98,6 +118,27 @@ QString TIni::getChaveAssinaturaRecibo() const
 {
     const QString chave = ini_.lerTexto(QStringLiteral("Recibo"), QStringLiteral("ChaveAssinatura"));
     return chave.isEmpty() ? QString::fromLatin1(kChaveAssinaturaPadrao) : chave;
+}
+
+QString TIni::lerGateway(const char* chave, const char* padrao) const
+{
+    const QString valor = ini_.lerTexto(QStringLiteral("Gateway"), QString::fromLatin1(chave));
+    return valor.isEmpty() ? QString::fromLatin1(padrao) : valor;
+}
+
+QString TIni::getEnderecoGateway() const
+{
+    return lerGateway("Endereco", kEnderecoGatewayPadrao);
+}
+
+QString TIni::getSiteFabricante() const
+{
+    return lerGateway("SiteFabricante", kSiteFabricantePadrao);
+}
+
+QString TIni::getValorGateway() const
+{
+    return lerGateway("Valor", kValorGatewayPadrao);
 }
 
 void TIni::gravarPreferencia(const char* chave, bool valor)

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "FmtMsgErr.h"
 #include "IServicoMensagens.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
-
-// Formats a message: "%l" becomes a line break, the text is trimmed, the
-// arguments are substituted ("%s", "%d", "%f", "%.2f", "%%" ...) and a final
-// full stop is added unless the text ends in ! . : ? (a final '^' asks for
-// none and is removed).
-QString FmtMsgErr(const QString& formato, const QVariantList& argumentos = {});
 
 // The message dialogs through which every part of the program talks to the
 // user; the service behind them is a dialog with windows, the console without.

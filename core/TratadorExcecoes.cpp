@@ -1,12 +1,23 @@
 #include "TratadorExcecoes.h"
 
 #include "Excecao.h"
+#include "FmtMsgErr.h"
+#include "IServicoMensagens.h"
 #include "LogVaxo.h"
 #include "TIni.h"
-#include "TMsgErro.h"
 
-TratadorExcecoes::TratadorExcecoes(std::function<void()> fecharDeclaracao, std::function<void()> terminarPrograma)
-    : fecharDeclaracao_(std::move(fecharDeclaracao)), terminarPrograma_(std::move(terminarPrograma))
+namespace {
+
+void mostrar(IServicoMensagens& mensagens, TipoDialogo tipo, const QString& formato, const QVariantList& argumentos = {})
+{
+    mensagens.exibirDialogo(FmtMsgErr(formato, argumentos), QString(), 0, Botao::Ok, tipo);
+}
+
+} // namespace
+
+TratadorExcecoes::TratadorExcecoes(IServicoMensagens& mensagens, std::function<void()> fecharDeclaracao,
+                                   std::function<void()> terminarPrograma)
+    : mensagens_(mensagens), fecharDeclaracao_(std::move(fecharDeclaracao)), terminarPrograma_(std::move(terminarPrograma))
 {
 }
 
@@ -35,19 +46,19 @@ void TratadorExcecoes::tratar(std::exception_ptr falha) const
     LogVaxo::gravar(QStringLiteral("EXCEÇÃO ---> ") + mensagem);
     switch (tipo) {
     case Tipo::Repositorio:
-        TMsgErro::MsgErro(QStringLiteral("%s"), {mensagem});
+        mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("%s"), {mensagem});
         if (fecharDeclaracao_)
             fecharDeclaracao_();
-        TMsgErro::MsgAviso(QStringLiteral("A declaração atual foi fechada."));
+        mostrar(mensagens_, TipoDialogo::Aviso, QStringLiteral("A declaração atual foi fechada."));
         break;
     case Tipo::Tabelas:
-        TMsgErro::MsgErro(QStringLiteral("Arquivo corrompido: %s"), {mensagem});
+        mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("Arquivo corrompido: %s"), {mensagem});
         if (terminarPrograma_)
             terminarPrograma_();
         break;
     case Tipo::Outra:
         if (!mensagem.isEmpty() && TIni::obter()->getExibeExcecao())
-            TMsgErro::MsgErro(QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), {mensagem});
+            mostrar(mensagens_, TipoDialogo::Erro, QStringLiteral("Mensagem de exceção não tratada :%l--> %s"), {mensagem});
         break;
     }
 }

@@ -4,7 +4,7 @@
 #include "RepositorioDeclaracaoCentralTXT.h"
 
 #include "core/Excecao.h"
-#include "core/TMsgErro.h"
+#include "core/FmtMsgErr.h"
 #include "tables/Validador.h"
 
 #include <QDir>
@@ -49,11 +49,16 @@ QString GeradorTXT::montarNomeArquivo(bool copia, const QString& pasta) const
     } catch (const Excecao&) {
         throw Excecao(QStringLiteral("CPF da Identificacao da Declaracao inválido: ") + cpf);
     }
+    return nomeArquivo(*id_, copia, pasta);
+}
+
+QString GeradorTXT::nomeArquivo(const IdDeclaracao& id, bool copia, const QString& pasta)
+{
     QString nome = pasta;
     if (!nome.endsWith(u'/') && !nome.endsWith(u'\\'))
         nome += u'/';
-    nome += cpf + QStringLiteral("-VAXO-2003-2002-");
-    nome += id_->getRetificadora() == kFlagSim ? QStringLiteral("RETIF.") : QStringLiteral("ORIGI.");
+    nome += id.getCPF() + QStringLiteral("-VAXO-2003-2002-");
+    nome += id.getRetificadora() == kFlagSim ? QStringLiteral("RETIF.") : QStringLiteral("ORIGI.");
     nome += copia ? QStringLiteral("DBK") : QStringLiteral("DEC");
     return nome;
 }
@@ -67,20 +72,20 @@ QString GeradorTXT::gerarDeclaracao(const IdDeclaracao& id, const QString& pasta
     return caminho;
 }
 
+QString GeradorTXT::perguntaSubstituirCopia(const IdDeclaracao& id, const QString& pasta)
+{
+    return FmtMsgErr(
+        QStringLiteral("Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte pasta: "
+                       "%s O prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? "),
+        {id.getCPFFormatado(), pasta});
+}
+
 bool GeradorTXT::gerarCopia(const IdDeclaracao& id, const QString& pasta)
 {
     id_ = std::make_shared<IdDeclaracao>(id);
     const QString caminho = montarNomeArquivo(true, pasta);
     if (QFile::exists(caminho)) {
-        const QString mensagem = FmtMsgErr(
-            QStringLiteral("Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte pasta: "
-                           "%s O prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? "),
-            {id.getCPFFormatado(), pasta});
-        const bool continuar = confirmarSubstituicao_
-            ? confirmarSubstituicao_(mensagem)
-            : TMsgErro::ExibirDialogo(mensagem, QString(), 0, Botao::Sim | Botao::Nao, TipoDialogo::Confirmacao)
-                == Botao::Sim;
-        if (!continuar)
+        if (!confirmarSubstituicao_ || !confirmarSubstituicao_(perguntaSubstituirCopia(id, pasta)))
             return true;
     }
     RepositorioDeclaracaoCentralTXT repositorio(fachada_, LeiautesTXT::kFamiliaDeclaracao, caminho);

@@ -12,12 +12,16 @@ class IFachadaVAXO;
 // the declaration file's repository.
 class GeradorTXT : public IGeradorTXT {
 public:
-    // Answers the question put before an existing backup copy is replaced:
-    // true to go on.
+    // Answers the question put before an existing backup copy is replaced
+    // (its text as the dialog shows it): true to go on.
     using Confirmacao = std::function<bool(const QString& mensagem)>;
 
-    // Without a confirmation the question goes to the message service.
+    // Without a confirmation an existing backup copy is never replaced.
     explicit GeradorTXT(IFachadaVAXO& fachada, Confirmacao confirmarSubstituicao = {});
+
+    // The question put before an existing backup copy of that declaration in
+    // that folder is replaced, formatted as the dialog shows it.
+    static QString perguntaSubstituirCopia(const IdDeclaracao& id, const QString& pasta);
 
     QString gerarDeclaracao(const IdDeclaracao& id, const QString& pasta) override;
     bool gerarCopia(const IdDeclaracao& id, const QString& pasta) override;
@@ -26,6 +30,8 @@ public:
     // the CPF, "-VAXO-2003-2002-", "RETIF." or "ORIGI.", then "DEC" or
     // "DBK". Checks first that the folder takes a file, then the CPF.
     QString montarNomeArquivo(bool copia, const QString& pasta) const;
+    // The same name, without the checks.
+    static QString nomeArquivo(const IdDeclaracao& id, bool copia, const QString& pasta);
 
 private:
     static void verificarPasta(const QString& pasta);

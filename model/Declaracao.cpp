@@ -236,6 +236,35 @@ double Declaracao::getValorQuota() const
     return T(saldo / std::max(numeroQuotas_, 1));
 }
 
+bool Declaracao::ajustarNumeroQuotas(int quotas)
+{
+    const int maximo = getQuantidadeMaximaQuotas();
+    numeroQuotas_ = maximo == 0 ? 0 : std::clamp(quotas, 1, maximo);
+    return numeroQuotas_ != quotas;
+}
+
+bool Declaracao::isEnderecoExterior() const
+{
+    const Contribuinte* contribuinte = getContribuinte();
+    return contribuinte && contribuinte->getEndereco().isExterior();
+}
+
+Declaracao::DadosRestituicao Declaracao::ajustarDadosRestituicao()
+{
+    if (!temImpostoARestituir()) {
+        informacoesBancarias_.limpar();
+        return DadosRestituicao::kSemRestituicao;
+    }
+    if (isEnderecoExterior()) {
+        informacoesBancarias_.limpar();
+        informacoesBancarias_.aplicarAgenciaExterior();
+        return DadosRestituicao::kExterior;
+    }
+    if (informacoesBancarias_.isAgenciaExterior())
+        informacoesBancarias_.limpar();
+    return DadosRestituicao::kInformados;
+}
+
 Declaracao::Fixacao::Fixacao(const Declaracao& declaracao)
     : declaracao_(declaracao)
 {

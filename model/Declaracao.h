@@ -82,6 +82,26 @@ public:
     // The balance over the chosen number of quotas; the cents the cut loses
     // go to no quota.
     double getValorQuota() const;
+    // Chooses the number of quotas, held within 1 and the maximum when there
+    // is tax to pay (0 without); true when the number asked for had to be
+    // changed to fit.
+    bool ajustarNumeroQuotas(int quotas);
+    bool temImpostoARestituir() const { return getSaldoImposto() < 0; }
+    // The taxpayer's address is abroad.
+    bool isEnderecoExterior() const;
+
+    // What the refund bank data are once the rules of the summary screens
+    // have been applied to them.
+    enum class DadosRestituicao {
+        // No tax to refund: the bank data were cleared.
+        kSemRestituicao,
+        // An address abroad: the New York agency was set, the account kept.
+        kExterior,
+        // The taxpayer gives them; bank 001 with agency 0686, left from an
+        // earlier address abroad, was cleared.
+        kInformados,
+    };
+    DadosRestituicao ajustarDadosRestituicao();
     // Signed: a loss abroad does not reduce a profit in Brazil, nor the
     // other way round.
     double getResultadoAtividadeRural() const;

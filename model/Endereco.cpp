@@ -3,9 +3,9 @@
 #include "Contribuinte.h"
 
 #include "core/EInvalido.h"
+#include "core/Excecao.h"
 #include "core/Evaxo.h"
 #include "core/TClasseStr.h"
-#include "core/TMsgErro.h"
 #include "tables/ElementoTabelaInvalidoException.h"
 #include "tables/Validador.h"
 
@@ -36,9 +36,11 @@ void Endereco::setCEP(const QString& cep)
 
 void Endereco::setContactarViaEmail(bool contactar)
 {
-    if (contactar)
-        TMsgErro::MsgAtencao(QStringLiteral("Endereco.setContactarViaEmail: parâmetro inválido"));
+    // The e-mail contact is not offered this year: the flag stays false, and
+    // asking for it is a fault of the caller.
     contactarViaEmail_ = false;
+    if (contactar)
+        throw EChamadaInvalida(QStringLiteral("Endereco.setContactarViaEmail: parâmetro inválido"));
 }
 
 void Endereco::validarCEP(const QString& cep)

@@ -6,7 +6,6 @@
 #include "core/Excecao.h"
 #include "core/Formatador.h"
 #include "core/TClasseStr.h"
-#include "core/TMsgErro.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/RendImpostoPago.h"
 #include "model/RendIsentosNaoTributaveis.h"
@@ -29,41 +28,29 @@ bool Conversao::temPrejuizoRural(const IdDeclaracao& id)
         || atividadeRural_.getPrejuizoExercicioAnterior(id, Lado::Brasil) > 0;
 }
 
-bool Conversao::podeConverter(const IdDeclaracao* id, QString* motivo)
+QString Conversao::motivoRecusa(const IdDeclaracao* id, bool continuarRetificadora, bool compensarPrejuizo)
 {
     if (!id)
         throw EChamadaInvalida(kParametroInvalido);
-
-    const auto recusar = [motivo](const QString& mensagem) {
-        TMsgErro::MsgAtencao(mensagem);
-        if (motivo)
-            *motivo = mensagem;
-        return false;
-    };
-
-    if (id->getRetificadora() == kFlagSim && TMsgErro::MsgConfirmacao(kPerguntaRetificadora) != Botao::Sim)
-        return recusar(kConversaoCancelada);
-
-    if (id->isCompleta() && temPrejuizoRural(*id) && TMsgErro::MsgConfirmacao(kPerguntaPrejuizoRural) == Botao::Sim)
-        return recusar(kPrejuizoRuralCompensado);
-
-    return true;
+    if (id->getRetificadora() == kFlagSim && !continuarRetificadora)
+        return kConversaoCancelada;
+    if (id->isCompleta() && compensarPrejuizo && temPrejuizoRural(*id))
+        return kPrejuizoRuralCompensado;
+    return QString();
 }
 
-bool Conversao::converter(IdDeclaracao* id)
+QString Conversao::converter(IdDeclaracao* id)
 {
     if (!id)
         throw EChamadaInvalida(kParametroInvalido);
-    if (TMsgErro::MsgOkCancelar(kConfirmacao) != Botao::Ok)
-        return false;
-
-    if (id->isCompleta())
+    const bool paraSimplificada = id->isCompleta();
+    if (paraSimplificada)
         converterParaSimplificada(*id);
     else
         converterParaCompleta(*id);
     // The next use must load the declaration as the other model.
     fachada_.fecharDeclaracao();
-    return true;
+    return paraSimplificada ? kTransferidaParaSimplificada : kTransferidaParaCompleta;
 }
 
 void Conversao::converterParaSimplificada(IdDeclaracao& id)
@@ -115,7 +102,6 @@ void Conversao::converterParaSimplificada(IdDeclaracao& id)
     // delivery file must be written again.
     id.setGerada(false);
     fachada_.salvarDeclaracao(id);
-    TMsgErro::MsgInformacao(kTransferidaParaSimplificada);
 }
 
 void Conversao::converterParaCompleta(IdDeclaracao& id)
@@ -137,18 +123,18 @@ void Conversao::converterParaCompleta(IdDeclaracao& id)
     id.setGerada(false);
     fachada_.recuperarDeclaracao(id);
     fachada_.salvarDeclaracao(id);
-    TMsgErro::MsgInformacao(kTransferidaParaCompleta);
 }
 
-bool Conversao::simplificadaMaisFavoravel(IdDeclaracao* id)
+std::optional<ComparacaoModelos> Conversao::compararModelos(const IdDeclaracao* id)
 {
     if (!id || !id->isCompleta())
-        return false;
+        return std::nullopt;
 
     CalculosResumoCompleta resumo(std::make_shared<IdDeclaracao>(*id));
     fachada_.preencherResumoCompleta(resumo);
-    const double restituirCompleta = resumo.getImpostoARestituir();
-    const double pagarCompleta = resumo.getImpostoAPagar();
+    ComparacaoModelos valores;
+    valores.restituirCompleta = resumo.getImpostoARestituir();
+    valores.pagarCompleta = resumo.getImpostoAPagar();
 
     // When the taxable rural results are the results after compensation
     // (the arbitration at least as large), the full model's income lost the
@@ -168,27 +154,16 @@ bool Conversao::simplificadaMaisFavoravel(IdDeclaracao* id)
         : TClasseStr::TruncaDuasCasas(s * (1 - kTaxaDescontoSimplificado));
     // The yearly table whatever the kind: the simplified model has no other.
     const Declaracao& declaracao = fachada_.recuperarDeclaracao(*id);
-    double pagarSimplificada =
+    valores.pagarSimplificada =
         TClasseStr::TruncaDuasCasas(declaracao.Declaracao::calcularImposto(base) - resumo.getTotalImpostoPago());
-    double restituirSimplificada = 0;
-    if (pagarSimplificada <= 0) {
-        restituirSimplificada = -pagarSimplificada;
-        pagarSimplificada = 0;
+    if (valores.pagarSimplificada <= 0) {
+        valores.restituirSimplificada = -valores.pagarSimplificada;
+        valores.pagarSimplificada = 0;
     }
-
-    if (!(restituirSimplificada - pagarSimplificada > restituirCompleta - pagarCompleta))
-        return false;
-
-    const Botao resposta = TMsgErro::ExibirDialogo(
-        textoMaisFavoravel(restituirSimplificada, pagarSimplificada, restituirCompleta, pagarCompleta),
-        kTituloMaisFavoravel, 0, Botao::Sim | Botao::Nao, TipoDialogo::Confirmacao);
-    if (resposta != Botao::Sim || !podeConverter(id))
-        return false;
-    return converter(id);
+    return valores;
 }
 
-QString Conversao::textoMaisFavoravel(double restituirSimplificada, double pagarSimplificada,
-                                      double restituirCompleta, double pagarCompleta)
+QString Conversao::textoMaisFavoravel(const ComparacaoModelos& valores)
 {
     // A small table in the message: the rows' captions and the amounts
     // aligned under the two column headings.
@@ -200,8 +175,8 @@ QString Conversao::textoMaisFavoravel(double restituirSimplificada, double pagar
     };
     QString texto = kMaisFavoravel + QStringLiteral("\r\r") + kResultadoDeclaracao + u'\r';
     texto += QString(largura, u' ') + kColunaRestituir + QStringLiteral("  ") + kColunaPagar + u'\r';
-    texto += linha(kLinhaSimplificada, restituirSimplificada, pagarSimplificada) + u'\r';
-    texto += linha(kLinhaCompleta, restituirCompleta, pagarCompleta) + QStringLiteral("\r\r");
+    texto += linha(kLinhaSimplificada, valores.restituirSimplificada, valores.pagarSimplificada) + u'\r';
+    texto += linha(kLinhaCompleta, valores.restituirCompleta, valores.pagarCompleta) + QStringLiteral("\r\r");
     texto += kPerguntaTransferir;
     return texto;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "ComparacaoModelos.h"
 #include "IAtividadeRuralConversao.h"
 
 #include "model/IdDeclaracao.h"
 
 #include <QString>
+#include <optional>
 
 class IFachadaVAXO;
 
 // Moves a declaration from one model to the other (full, with itemised
 // deductions; simplified, with the flat discount), carrying over what the
-// two share, and tells at saving time whether the simplified model would
-// serve the taxpayer better. It keeps nothing between calls: every value is
-// read through the facade, every question and notice goes through TMsgErro,
-// so the windows and the command line answer alike.
+// two share, and works out at saving time whether the simplified model would
+// serve the taxpayer better. It keeps nothing between calls and asks nothing:
+// every value is read through the facade, the answers to the questions that
+// may forbid a conversion are given to it, and the notices to show are
+// returned for the caller (the use case of a conversion) to show.
 class Conversao {
 public:
     static inline const QString kParametroInvalido = QStringLiteral("Parametro Invalido");
@@ -54,30 +57,35 @@ public:
 
     Conversao(IFachadaVAXO& fachada, IAtividadeRuralConversao& atividadeRural);
 
-    // Asks the questions that may forbid the conversion; false when it must
-    // not happen. The notice shown on a refusal is also left in motivo, as
-    // written above (before the message formatting), when one is given.
-    // No identity raises EChamadaInvalida.
-    bool podeConverter(const IdDeclaracao* id, QString* motivo = nullptr);
+    // A loss to compensate or a loss of earlier years, on either side, tested
+    // in the order the rules give and stopping at the first that holds.
+    bool temPrejuizoRural(const IdDeclaracao& id);
 
-    // Asks for confirmation and converts in the direction the identity's
-    // model gives, clears its generated flag and closes the open declaration
-    // in the store; false when the user cancelled. No identity raises
+    // Whether the conversion may happen, given the answers to its two
+    // questions: going on with a rectifying declaration, and compensating a
+    // rural loss of a full-model declaration (asked only when there is one).
+    // The attention notice that forbids it, unformatted; empty when it may
+    // happen. No identity raises EChamadaInvalida.
+    QString motivoRecusa(const IdDeclaracao* id, bool continuarRetificadora, bool compensarPrejuizo);
+
+    // Converts in the direction the identity's model gives, clears its
+    // generated flag and closes the open declaration in the store. Returns
+    // the information to show, unformatted. No identity raises
     // EChamadaInvalida.
-    bool converter(IdDeclaracao* id);
+    QString converter(IdDeclaracao* id);
 
-    // The check at saving time of a full-model declaration: when the
-    // simplified model leaves the taxpayer strictly better off, offers the
-    // conversion; true when it converted.
-    bool simplificadaMaisFavoravel(IdDeclaracao* id);
+    // The check at saving time: the four values of the favourability window
+    // for a full-model declaration; none for a simplified one or no identity.
+    // Whether to offer the conversion is the comparison's own answer.
+    std::optional<ComparacaoModelos> compararModelos(const IdDeclaracao* id);
+
+    // The favourability window's text as one message: its sentence, the
+    // table of the four values and its question.
+    static QString textoMaisFavoravel(const ComparacaoModelos& valores);
 
 private:
-    // A loss to compensate or a loss of earlier years, on either side.
-    bool temPrejuizoRural(const IdDeclaracao& id);
     void converterParaSimplificada(IdDeclaracao& id);
     void converterParaCompleta(IdDeclaracao& id);
-    static QString textoMaisFavoravel(double restituirSimplificada, double pagarSimplificada,
-                                      double restituirCompleta, double pagarCompleta);
 
     IFachadaVAXO& fachada_;
     IAtividadeRuralConversao& atividadeRural_;

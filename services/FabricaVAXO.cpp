@@ -17,10 +17,14 @@ std::shared_ptr<IFachadaVAXO> FabricaVAXO::getFachada()
     return fachada;
 }
 
-std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados, const QString& dirTabelas)
+std::shared_ptr<IFachadaVAXO> FabricaVAXO::criarFachada(const QString& dirDados, const QString& dirTabelas,
+                                                       Acesso acesso)
 {
+    const auto abertura = acesso == Acesso::kGravacao ? RepositorioVAXOXML::Abertura::kGravacao
+        : acesso == Acesso::kLeitura                  ? RepositorioVAXOXML::Abertura::kLeitura
+                                                      : RepositorioVAXOXML::Abertura::kLeituraAoLadoDeOutraCopia;
     auto g = std::make_unique<GrafoVAXO>();
-    g->repositorio = std::make_unique<RepositorioVAXOXML>(dirDados);
+    g->repositorio = std::make_unique<RepositorioVAXOXML>(dirDados, abertura);
     RepositorioVAXOXML& store = *g->repositorio;
 
     g->repositorioContribuinte = std::make_unique<RepositorioContribuinteXML>(store);

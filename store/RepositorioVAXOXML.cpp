@@ -73,10 +73,16 @@ QString comSeparador(const QString& pasta)
 
 } // namespace
 
-RepositorioVAXOXML::RepositorioVAXOXML(const QString& dirDados) : dir_(comSeparador(dirDados))
+RepositorioVAXOXML::RepositorioVAXOXML(const QString& dirDados, Abertura abertura)
+    : dir_(comSeparador(dirDados))
+    , adiar_(abertura != Abertura::kGravacao)
+    , somenteLeitura_(abertura != Abertura::kGravacao)
 {
-    QDir().mkpath(dir_);
-    concluirGravacaoInterrompida();
+    if (abertura == Abertura::kGravacao)
+        QDir().mkpath(dir_);
+    // Beside a copy that writes, its renames may be under way right now.
+    if (abertura != Abertura::kLeituraAoLadoDeOutraCopia)
+        concluirGravacaoInterrompida();
     abrirRegistro();
 }
 
@@ -134,7 +140,7 @@ QByteArray RepositorioVAXOXML::lerArquivoDoRepositorio(const QString& caminho, c
 
 void RepositorioVAXOXML::gravarPendentes()
 {
-    if (pendentes_.isEmpty())
+    if (pendentes_.isEmpty() || somenteLeitura_)
         return;
     const QMap<QString, Pendente> pendentes = std::exchange(pendentes_, {});
     if (pendentes.size() == 1) {

@@ -23,9 +23,17 @@ public:
     static inline const QString kNamespace = QStringLiteral("http://www.vaxo2003.org/declaracao");
     static inline const QString kArquivoRegistro = QStringLiteral("declaracoes.xml");
 
+    // How a copy of the program opens the folder: to write it; to read it
+    // alone (a save another run left half done is finished, nothing else is
+    // written); or to read it beside a copy that writes it (nothing at all
+    // is written, not even the folder made).
+    enum class Abertura { kGravacao, kLeitura, kLeituraAoLadoDeOutraCopia };
+
     // Opens the register of the data folder, reconciling it with the
     // declaration folders, or rebuilding it when it is missing or damaged.
-    explicit RepositorioVAXOXML(const QString& dirDados);
+    // Opened to read, every change stays in memory: gravarPendentes writes
+    // nothing.
+    explicit RepositorioVAXOXML(const QString& dirDados, Abertura abertura = Abertura::kGravacao);
     ~RepositorioVAXOXML() override;
 
     // IRepositorioDeclaracao
@@ -174,5 +182,6 @@ private:
         QString mensagem;
     };
     bool adiar_ = false;
+    bool somenteLeitura_ = false;
     QMap<QString, Pendente> pendentes_;
 };

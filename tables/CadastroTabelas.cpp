@@ -4,7 +4,7 @@
 #include "ElementoTabelaInvalidoException.h"
 
 #include "core/EInvalido.h"
-#include "core/TMsgErro.h"
+#include "core/FmtMsgErr.h"
 
 namespace {
 

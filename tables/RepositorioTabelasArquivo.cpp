@@ -11,9 +11,10 @@
 #include "core/GravacaoSegura.h"
 #include "core/TClasseStr.h"
 #include "core/TIni.h"
-#include "core/TMsgErro.h"
+#include "core/FmtMsgErr.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -139,8 +140,15 @@ RepositorioTabelasArquivo::Leitura RepositorioTabelasArquivo::lerArquivo(int num
 {
     Leitura leitura;
     QFile arquivo(getNomeArquivo(numero));
-    if (!arquivo.open(QIODevice::ReadOnly))
+    if (!QFileInfo(arquivo).isFile()) {
+        leitura.falha = QStringLiteral("Arquivo de tabela não encontrado: %1").arg(arquivo.fileName());
         return leitura;
+    }
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        leitura.falha = QStringLiteral("Não foi possível ler o arquivo de tabela %1: %2")
+                            .arg(arquivo.fileName(), arquivo.errorString());
+        return leitura;
+    }
     const QByteArray conteudo = arquivo.readAll();
     const bool lidoInteiro = arquivo.error() == QFileDevice::NoError;
 
@@ -169,9 +177,13 @@ void RepositorioTabelasArquivo::conferirLeitura(int numero, const Leitura& leitu
 {
     if (!leitura.integra)
         danificadas_.insert(numero);
-    if (!leitura.integra && !ignorarChecksum_)
-        throw EInOutBasesError(FmtMsgErr(QStringLiteral("Erro de checksum ao ler o arquivo %s"),
-                                         {getNomeArquivo(numero)}));
+    if (leitura.integra || ignorarChecksum_)
+        return;
+    // A file that is not there, or cannot be read, is told as such: its
+    // checksum was never the matter.
+    if (!leitura.falha.isEmpty())
+        throw EInOutBasesError(leitura.falha);
+    throw EInOutBasesError(FmtMsgErr(QStringLiteral("Erro de checksum ao ler o arquivo %s"), {getNomeArquivo(numero)}));
 }
 
 std::shared_ptr<ListaElementosTabela> RepositorioTabelasArquivo::carregarTabela(int numero)

@@ -68,6 +68,9 @@ private:
     struct Leitura {
         QList<QStringList> registros;
         bool integra = false;
+        // Why the file could not be read at all (missing, unreadable); empty
+        // when it was read, whole or damaged.
+        QString falha;
     };
 
     const Layout& layout(int numero) const;

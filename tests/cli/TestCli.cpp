@@ -124,7 +124,8 @@ void TestCli::a_damaged_table_is_refused_with_its_message()
 
     const Resultado r = executar({QStringLiteral("--json"), QStringLiteral("tabela"), QStringLiteral("Bancos")});
     QCOMPARE(r.status, 1);
-    const QString mensagem = QStringLiteral("Erro de checksum ao ler o arquivo %1/Bancos.txt.").arg(tabelas);
+    // The handler of unhandled errors words it.
+    const QString mensagem = QStringLiteral("Arquivo corrompido: Erro de checksum ao ler o arquivo %1/Bancos.txt.").arg(tabelas);
     QCOMPARE(QString::fromUtf8(r.erro).trimmed(), mensagem);
     QCOMPARE(QJsonDocument::fromJson(r.saida).object()[QStringLiteral("erro")].toString(), mensagem);
 }

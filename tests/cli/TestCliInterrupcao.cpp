@@ -316,9 +316,20 @@ void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_a
     }
 }
 
-QString TestCliInterrupcao::conferirArquivos(const Estado& antes, const Estado& depois, const Estado& agora,
+QString TestCliInterrupcao::conferirArquivos(const Estado& antes, const Estado& depois, const Estado& noDisco,
                                             bool contarSobras)
 {
+    // A save killed between its renames is finished by the next start, as
+    // its list names: the store is read as it will then be.
+    Estado agora = noDisco;
+    const QByteArray lista = noDisco.value(QStringLiteral("Dados/gravacao-pendente.txt"));
+    for (const QByteArray& linha : lista.split('\n')) {
+        const QString alvo = QStringLiteral("Dados/") + QString::fromUtf8(linha);
+        const auto novo = noDisco.constFind(alvo + QStringLiteral(".novo"));
+        if (!linha.isEmpty() && novo != noDisco.cend())
+            agora.insert(alvo, *novo);
+    }
+
     QSet<QString> cpfs;
     for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
         const QString& nome = it.key();

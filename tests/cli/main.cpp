@@ -8,6 +8,7 @@ QObject* novoTestCliEntrega();
 QObject* novoTestCliInterrupcao();
 QObject* novoTestCliFalhasDisco();
 QObject* novoTestCliEntradasHostis();
+QObject* novoTestCliCasos();
 
 int main(int argc, char** argv)
 {
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     // VAXO_TESTE_CLASSE names the one class to run, when set.
     const QByteArray so = qgetenv("VAXO_TESTE_CLASSE");
     const std::vector<std::function<QObject*()>> fabricas = {novoTestCli, novoTestCliEntrega, novoTestCliInterrupcao,
-                                                            novoTestCliFalhasDisco, novoTestCliEntradasHostis};
+                                                            novoTestCliFalhasDisco, novoTestCliEntradasHostis,
+                                                            novoTestCliCasos};
     int falhas = 0;
     for (const auto& fabrica : fabricas) {
         std::unique_ptr<QObject> teste(fabrica());

@@ -21,6 +21,8 @@ private slots:
     void preferences_are_read_on_every_query_and_written_as_one_and_zero();
     void unreadable_settings_give_defaults();
     void the_instance_is_shared_until_the_last_holder_lets_go();
+    void without_tables_in_the_working_directory_the_shipped_ones_serve_data();
+    void without_tables_in_the_working_directory_the_shipped_ones_serve();
 
 private:
     void escreverIni(const QByteArray& conteudo);
@@ -35,6 +37,9 @@ void TestTIni::init()
     dir_ = std::make_unique<QTemporaryDir>();
     anterior_ = QDir::currentPath();
     QDir::setCurrent(dir_->path());
+    // The working directory's tables come first; without them the program
+    // would use the ones shipped beside the test's executable.
+    QVERIFY(QDir().mkpath(pasta() + QStringLiteral("TabelasBase")));
 }
 
 void TestTIni::cleanup()
@@ -57,6 +62,8 @@ void TestTIni::without_settings_file_folders_hang_off_the_working_directory()
     QCOMPARE(ini->getDirDados(), pasta() + QStringLiteral("Dados/"));
     QCOMPARE(ini->getDirTabBases(), pasta() + QStringLiteral("TabelasBase/"));
     QCOMPARE(ini->getArquivo(), pasta() + QStringLiteral("VAXO2003.INI"));
+    QCOMPARE(ini->getDirSistema(), QStringLiteral("/etc/"));
+    QCOMPARE(ini->getValorGateway(), QString::fromLatin1(TIni::kValorGatewayPadrao));
     QVERIFY(!ini->getExibeExcecao());
     QVERIFY(!ini->getOrdPorCPF());
     QVERIFY(!ini->getEfetuarLog());
@@ -82,9 +89,11 @@ void TestTIni::configured_folders_get_a_final_separator()
 
 void TestTIni::configured_application_folder_does_not_move_the_others()
 {
-    escreverIni("[Dir]\nDirAplicacao=/opt/vaxo\n[Excecao]\nStatus=1\n");
+    escreverIni("[Dir]\nDirAplicacao=/opt/vaxo\nDirSistema=/srv/sis\n[Excecao]\nStatus=1\n[Gateway]\nValor=12345678\n");
     const auto ini = TIni::obter();
     QCOMPARE(ini->getDirAplicacao(), QStringLiteral("/opt/vaxo/"));
+    QCOMPARE(ini->getDirSistema(), QStringLiteral("/srv/sis/"));
+    QCOMPARE(ini->getValorGateway(), QStringLiteral("12345678"));
     QCOMPARE(ini->getDirDados(), pasta() + QStringLiteral("Dados/"));
     QCOMPARE(ini->getDirTabBases(), pasta() + QStringLiteral("TabelasBase/"));
     QVERIFY(ini->getExibeExcecao());
@@ -135,6 +144,36 @@ void TestTIni::the_instance_is_shared_until_the_last_holder_lets_go()
     primeiro.reset();
     segundo.reset();
     QCOMPARE(TIni::obter()->getDirDados(), QStringLiteral("/novo/"));
+}
+
+void TestTIni::without_tables_in_the_working_directory_the_shipped_ones_serve_data()
+{
+    QTest::addColumn<QStringList>("existentes");
+    QTest::addColumn<QString>("esperada");
+
+    // Folders relative to the temporary root: the working directory is
+    // "trabalho", the executable lives in "prog/bin".
+    QTest::newRow("working directory's own") << QStringList{"trabalho/TabelasBase", "prog/bin/TabelasBase"}
+                                             << "trabalho/TabelasBase/";
+    QTest::newRow("beside the executable") << QStringList{"prog/bin/TabelasBase", "prog/share/vaxo2003/TabelasBase"}
+                                           << "prog/bin/TabelasBase/";
+    QTest::newRow("installed under share") << QStringList{"prog/share/vaxo2003/TabelasBase"}
+                                           << "prog/share/vaxo2003/TabelasBase/";
+    QTest::newRow("none: the working directory's, to name it") << QStringList{} << "trabalho/TabelasBase/";
+}
+
+void TestTIni::without_tables_in_the_working_directory_the_shipped_ones_serve()
+{
+    QFETCH(QStringList, existentes);
+    QFETCH(QString, esperada);
+
+    QTemporaryDir raiz;
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("trabalho"))));
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("prog/bin"))));
+    for (const QString& pastaExistente : existentes)
+        QVERIFY(QDir().mkpath(raiz.filePath(pastaExistente)));
+    QCOMPARE(TIni::pastaTabelasPadrao(raiz.filePath(QStringLiteral("trabalho")), raiz.filePath(QStringLiteral("prog/bin"))),
+             raiz.filePath(esperada));
 }
 
 QObject* novoTestTIni() { return new TestTIni; }

@@ -72,7 +72,7 @@ void TestTratadorExcecoes::cleanup()
 
 void TestTratadorExcecoes::tratar(std::exception_ptr falha)
 {
-    TratadorExcecoes([this] { ++fechadas_; }, [this] { ++terminados_; }).tratar(falha);
+    TratadorExcecoes(*servico_, [this] { ++fechadas_; }, [this] { ++terminados_; }).tratar(falha);
 }
 
 void TestTratadorExcecoes::a_store_failure_closes_the_open_declaration()

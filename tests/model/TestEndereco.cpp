@@ -1,8 +1,7 @@
 #include "RegistroTestes.h"
 
 #include "core/Evaxo.h"
-#include "core/IServicoMensagens.h"
-#include "core/TMsgErro.h"
+#include "core/Excecao.h"
 #include "model/Endereco.h"
 #include "tables/CadastroTabelas.h"
 #include "tables/RepositorioTabelasArquivo.h"
@@ -33,22 +32,6 @@ QString resultado(const std::function<void()>& validar)
     return QString();
 }
 
-// Remembers the dialogs instead of showing them.
-class ServicoMensagensGravador : public IServicoMensagens {
-public:
-    Botao exibirDialogo(const QString& mensagem, const QString& titulo, int, Botoes, TipoDialogo tipo) override
-    {
-        mensagens << mensagem;
-        titulos << titulo;
-        tipos.push_back(tipo);
-        return Botao::Ok;
-    }
-
-    QStringList mensagens;
-    QStringList titulos;
-    std::vector<TipoDialogo> tipos;
-};
-
 const QString kEnderecoInvalido = QStringLiteral("erro|Nome do Logradouro|Endereço inválido");
 const QString kUFInvalida = QStringLiteral("erro|UF|UF em branco ou sigla inválida");
 const QString kCEPInvalido = QStringLiteral("erro|CEP|CEP inválido. Informe-o com oito dígitos numéricos");
@@ -69,8 +52,7 @@ private slots:
     void address_kind_other_than_abroad_is_brazil();
     void postal_code_is_cut_by_the_kind_of_address_data();
     void postal_code_is_cut_by_the_kind_of_address();
-    void contact_by_email_true_is_refused_with_a_warning_box_and_stored_false();
-    void contact_by_email_false_is_stored_silently();
+    void contact_by_email_is_never_stored_and_asking_for_it_is_refused();
     void validating_setters_data();
     void validating_setters();
 
@@ -203,30 +185,13 @@ void TestEndereco::postal_code_is_cut_by_the_kind_of_address()
     QCOMPARE(e.getCEP(), guardado);
 }
 
-void TestEndereco::contact_by_email_true_is_refused_with_a_warning_box_and_stored_false()
+void TestEndereco::contact_by_email_is_never_stored_and_asking_for_it_is_refused()
 {
-    const auto gravador = std::make_shared<ServicoMensagensGravador>();
-    TMsgErro::definirServico(gravador);
-    Endereco e;
-    e.setContactarViaEmail(true);
-    TMsgErro::definirServico(nullptr);
-
-    QCOMPARE(e.getContactarViaEmail(), false);
-    QCOMPARE(gravador->mensagens, QStringList{"Endereco.setContactarViaEmail: parâmetro inválido."});
-    QCOMPARE(gravador->titulos, QStringList{"Atenção"});
-    QVERIFY(gravador->tipos.front() == TipoDialogo::Aviso);
-}
-
-void TestEndereco::contact_by_email_false_is_stored_silently()
-{
-    const auto gravador = std::make_shared<ServicoMensagensGravador>();
-    TMsgErro::definirServico(gravador);
     Endereco e;
     e.setContactarViaEmail(false);
-    TMsgErro::definirServico(nullptr);
-
     QCOMPARE(e.getContactarViaEmail(), false);
-    QVERIFY(gravador->mensagens.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(EChamadaInvalida, e.setContactarViaEmail(true));
+    QCOMPARE(e.getContactarViaEmail(), false);
 }
 
 void TestEndereco::validating_setters_data()

@@ -2,7 +2,7 @@
 
 #include "core/Excecao.h"
 #include "core/Formatador.h"
-#include "core/TMsgErro.h"
+#include "core/IServicoMensagens.h"
 #include "model/CadastroAtividadeRural.h"
 #include "model/ColecaoRendimentosPF.h"
 #include "model/DeclaracaoCompleta.h"
@@ -27,46 +27,6 @@ namespace {
 using Lado = IAtividadeRuralConversao::Lado;
 
 const QString kCPF = QStringLiteral("11144477735");
-
-// Answers each question from the test's script, by a piece of its text, and
-// remembers every message shown. A question the script does not know gets
-// no answer and is remembered as unexpected.
-class ServicoMensagensRoteiro : public IServicoMensagens {
-public:
-    struct Mensagem {
-        TipoDialogo tipo;
-        QString titulo;
-        QString texto;
-        Botoes botoes;
-    };
-
-    Botao exibirDialogo(const QString& mensagem, const QString& titulo, int, Botoes botoes, TipoDialogo tipo) override
-    {
-        mensagens.append({tipo, titulo, mensagem, botoes});
-        if (botoes == Botoes(Botao::Ok))
-            return Botao::Ok;
-        for (const auto& [trecho, resposta] : roteiro) {
-            if (mensagem.contains(trecho))
-                return resposta;
-        }
-        inesperadas.append(mensagem);
-        return Botao::Nenhum;
-    }
-
-    void responder(const QString& trecho, Botao resposta) { roteiro.append({trecho, resposta}); }
-    const Mensagem* procurar(const QString& trecho) const
-    {
-        for (const Mensagem& m : mensagens) {
-            if (m.texto.contains(trecho))
-                return &m;
-        }
-        return nullptr;
-    }
-
-    QList<QPair<QString, Botao>> roteiro;
-    QList<Mensagem> mensagens;
-    QStringList inesperadas;
-};
 
 // Rural results held in memory; remembers what was stored and in which order
 // the losses were asked for.
@@ -148,11 +108,9 @@ private slots:
     void the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_sides();
     void every_kind_of_rural_loss_raises_the_question_data();
     void every_kind_of_rural_loss_raises_the_question();
-    void cancelling_the_confirmation_converts_nothing();
     void a_missing_identity_is_an_invalid_parameter();
     void the_simplified_model_is_offered_only_when_strictly_better_data();
     void the_simplified_model_is_offered_only_when_strictly_better();
-    void accepting_the_offer_converts_after_the_usual_questions();
     void a_simplified_declaration_is_never_offered_the_conversion();
 
 private:
@@ -160,13 +118,13 @@ private:
     IdDeclaracao& criar(bool completa);
     // The full declaration every carrying test converts.
     void preencherCompleta(double rendPFMensal, double rendExteriorMensal);
-    bool converterComConfirmacao();
+    // Converts and returns the notice to show.
+    QString converter();
     // A facade started afresh over the same folder, as after a restart.
     std::shared_ptr<IFachadaVAXO> reabrir() const;
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::shared_ptr<IFachadaVAXO> fachada_;
-    std::shared_ptr<ServicoMensagensRoteiro> servico_;
     std::unique_ptr<AtividadeRuralFalsa> rural_;
     std::unique_ptr<Conversao> conversao_;
     IdDeclaracao id_;
@@ -174,8 +132,6 @@ private:
 
 void TestConversao::init()
 {
-    servico_ = std::make_shared<ServicoMensagensRoteiro>();
-    TMsgErro::definirServico(servico_);
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     fachada_ = FabricaVAXO::criarFachada(dir_->path() + u'/', qEnvironmentVariable("VAXO_DADOS_TESTE") + u'/');
@@ -189,7 +145,6 @@ void TestConversao::cleanup()
     fachada_.reset();
     rural_.reset();
     dir_.reset();
-    TMsgErro::definirServico(nullptr);
 }
 
 IdDeclaracao& TestConversao::criar(bool completa)
@@ -262,9 +217,8 @@ void TestConversao::preencherCompleta(double rendPFMensal, double rendExteriorMe
     f.salvarRendImpostoPago(id);
 }
 
-bool TestConversao::converterComConfirmacao()
+QString TestConversao::converter()
 {
-    servico_->responder(QStringLiteral("Na conversão da declaração"), Botao::Ok);
     return conversao_->converter(&id_);
 }
 
@@ -287,8 +241,8 @@ void TestConversao::full_to_simplified_carries_the_shared_values()
     QFETCH(QString, valor);
     QFETCH(double, esperado);
     preencherCompleta(1000, 10.5);
-    QVERIFY(conversao_->podeConverter(&id_));
-    QVERIFY(converterComConfirmacao());
+    QVERIFY(conversao_->motivoRecusa(&id_, false, true).isEmpty());
+    QCOMPARE(converter(), Conversao::kTransferidaParaSimplificada);
 
     const auto f = reabrir();
     const IdDeclaracaoPtr id = f->obterIdDeclaracao(kCPF);
@@ -303,7 +257,6 @@ void TestConversao::full_to_simplified_carries_the_shared_values()
         {QStringLiteral("RendTribExcl13Dependentes"), outros.getRendTribExcl13Dependentes()},
     };
     QCOMPARE(lidos.at(valor), esperado);
-    QVERIFY(servico_->inesperadas.isEmpty());
 }
 
 void TestConversao::income_from_individuals_is_twelve_months_of_both_columns_data()
@@ -322,7 +275,7 @@ void TestConversao::income_from_individuals_is_twelve_months_of_both_columns()
     QFETCH(double, mensalExterior);
     QFETCH(double, esperado);
     preencherCompleta(mensalPF, mensalExterior);
-    QVERIFY(converterComConfirmacao());
+    converter();
     const auto f = reabrir();
     QCOMPARE(f->recuperarRendImpostoPago(*f->obterIdDeclaracao(kCPF)).getRendTribPFImpPago(), esperado);
 }
@@ -330,7 +283,7 @@ void TestConversao::income_from_individuals_is_twelve_months_of_both_columns()
 void TestConversao::full_to_simplified_copies_the_dependants_lists()
 {
     preencherCompleta(1000, 0);
-    QVERIFY(converterComConfirmacao());
+    converter();
 
     const auto f = reabrir();
     const IdDeclaracaoPtr id = f->obterIdDeclaracao(kCPF);
@@ -371,8 +324,8 @@ void TestConversao::back_to_full_restores_only_the_dependants_lists()
     outros.getExclusivosDependentes() = linhas(20);
     f.salvarRendImpostoPago(id);
 
-    QVERIFY(conversao_->podeConverter(&id_));
-    QVERIFY(converterComConfirmacao());
+    QVERIFY(conversao_->motivoRecusa(&id_, false, true).isEmpty());
+    QCOMPARE(converter(), Conversao::kTransferidaParaCompleta);
 
     const auto novo = reabrir();
     const IdDeclaracaoPtr lido = novo->obterIdDeclaracao(kCPF);
@@ -392,8 +345,6 @@ void TestConversao::back_to_full_restores_only_the_dependants_lists()
     QCOMPARE(novo->totalCarneLince(*lido), 6.78);
     QCOMPARE(novo->recuperarRendImpostoPago(*lido).getRendTribPFImpPago(), 5000.0);
     QCOMPARE(novo->recuperarRendImpostoPago(*lido).getRendTribIsenNTribPFImpPago(), 777.0);
-    QCOMPARE(servico_->mensagens.last().texto, Conversao::kTransferidaParaCompleta);
-    QCOMPARE(servico_->mensagens.last().tipo, TipoDialogo::Informacao);
 }
 
 void TestConversao::the_identity_changes_model_and_must_be_written_again_data()
@@ -411,14 +362,9 @@ void TestConversao::the_identity_changes_model_and_must_be_written_again()
     criar(completa);
     QVERIFY(reabrir()->obterIdDeclaracao(kCPF)->isGerada());
 
-    QVERIFY(converterComConfirmacao());
+    QCOMPARE(converter(), informacao);
     QCOMPARE(id_.isCompleta(), !completa);
     QVERIFY(!id_.isGerada());
-    QCOMPARE(servico_->mensagens.size(), 2);
-    QCOMPARE(servico_->mensagens[0].texto, Conversao::kConfirmacao);
-    QCOMPARE(servico_->mensagens[0].botoes, Botao::Ok | Botao::Cancelar);
-    QCOMPARE(servico_->mensagens[1].texto, informacao);
-    QCOMPARE(servico_->mensagens[1].tipo, TipoDialogo::Informacao);
 
     // The open declaration was closed, so the next use loads the other model.
     Declaracao& aberta = fachada_->recuperarDeclaracao(id_);
@@ -448,22 +394,8 @@ void TestConversao::a_rectifying_declaration_asks_before_converting()
     QFETCH(Botao, resposta);
     QFETCH(bool, pode);
     criar(completa).setRetificadora(kFlagSim);
-    servico_->responder(QStringLiteral("Continua a conversão?"), resposta);
-
-    QString motivo;
-    QCOMPARE(conversao_->podeConverter(&id_, &motivo), pode);
-    QCOMPARE(servico_->mensagens.first().texto, Conversao::kPerguntaRetificadora);
-    QCOMPARE(servico_->mensagens.first().botoes, Botao::Sim | Botao::Nao);
-    if (pode) {
-        QCOMPARE(servico_->mensagens.size(), 1);
-        QVERIFY(motivo.isEmpty());
-    } else {
-        QCOMPARE(servico_->mensagens.size(), 2);
-        QCOMPARE(servico_->mensagens[1].texto, QStringLiteral("Conversão cancelada."));
-        QCOMPARE(servico_->mensagens[1].titulo, QStringLiteral("Atenção"));
-        QCOMPARE(motivo, Conversao::kConversaoCancelada);
-    }
-    QVERIFY(servico_->inesperadas.isEmpty());
+    QCOMPARE(conversao_->motivoRecusa(&id_, resposta == Botao::Sim, true),
+             pode ? QString() : Conversao::kConversaoCancelada);
 }
 
 void TestConversao::a_rural_loss_of_earlier_years_abroad_asks_whether_to_compensate_data()
@@ -481,24 +413,16 @@ void TestConversao::a_rural_loss_of_earlier_years_abroad_asks_whether_to_compens
     criar(true);
     rural_->prejuizoAnterior[Lado::Exterior] = 100.00;
     rural_->prejuizoAnterior[Lado::Brasil] = 30.00;
-    servico_->responder(QStringLiteral("Deseja compensar o prejuízo?"), resposta);
+    QVERIFY(conversao_->temPrejuizoRural(id_));
 
-    QString motivo;
-    QCOMPARE(conversao_->podeConverter(&id_, &motivo), pode);
-    const auto* pergunta = servico_->procurar(QStringLiteral("Deseja compensar o prejuízo?"));
-    QVERIFY(pergunta);
-    QCOMPARE(pergunta->texto, FmtMsgErr(Conversao::kPerguntaPrejuizoRural));
-    QVERIFY(pergunta->texto.contains(QStringLiteral("posteriores.\r Deseja")));
-    QCOMPARE(pergunta->botoes, Botao::Sim | Botao::Nao);
-
+    const QString motivo = conversao_->motivoRecusa(&id_, true, resposta == Botao::Sim);
     if (!pode) {
-        QCOMPARE(servico_->mensagens.last().texto, Conversao::kPrejuizoRuralCompensado);
-        QCOMPARE(servico_->mensagens.last().titulo, QStringLiteral("Atenção"));
         QCOMPARE(motivo, Conversao::kPrejuizoRuralCompensado);
         QVERIFY(rural_->gravados.isEmpty());
         return;
     }
-    QVERIFY(converterComConfirmacao());
+    QVERIFY(motivo.isEmpty());
+    converter();
     QCOMPARE(rural_->gravados, (QStringList{QStringLiteral("Exterior"), QStringLiteral("Brasil")}));
     QCOMPARE(rural_->prejuizoAnterior[Lado::Exterior], 0.0);
     QCOMPARE(rural_->prejuizoAnterior[Lado::Brasil], 0.0);
@@ -529,11 +453,9 @@ void TestConversao::the_rural_demonstrative_loss_forbids_or_is_zeroed_on_both_si
     QCOMPARE(rural.getPrejuizoCompensar(id_, LadoAR::kBrasil), 530.00);
 
     Conversao conversao(*fachada_, fachada_->atividadeRuralConversao());
-    servico_->responder(QStringLiteral("Deseja compensar o prejuízo?"), resposta);
-    servico_->responder(QStringLiteral("Na conversão da declaração"), Botao::Ok);
-    QCOMPARE(conversao.podeConverter(&id_), converte);
+    QCOMPARE(conversao.motivoRecusa(&id_, true, resposta == Botao::Sim).isEmpty(), converte);
     if (converte)
-        QVERIFY(conversao.converter(&id_));
+        conversao.converter(&id_);
     fachada_.reset();
 
     const auto depois = reabrir();
@@ -577,36 +499,16 @@ void TestConversao::every_kind_of_rural_loss_raises_the_question()
     case 3: rural_->prejuizoAnterior[Lado::Brasil] = 0.01; break;
     default: break;
     }
-    servico_->responder(QStringLiteral("Deseja compensar o prejuízo?"), Botao::Nao);
-
-    QVERIFY(conversao_->podeConverter(&id_));
-    QCOMPARE(servico_->procurar(QStringLiteral("Deseja compensar o prejuízo?")) != nullptr, pergunta);
-    QCOMPARE(rural_->lidos, lidos);
-}
-
-void TestConversao::cancelling_the_confirmation_converts_nothing()
-{
-    preencherCompleta(1000, 0);
-    rural_->prejuizoAnterior[Lado::Exterior] = 100.00;
-    servico_->responder(QStringLiteral("Na conversão da declaração"), Botao::Cancelar);
-
-    QVERIFY(!conversao_->converter(&id_));
-    QCOMPARE(servico_->mensagens.size(), 1);
-    QCOMPARE(servico_->mensagens[0].botoes, Botao::Ok | Botao::Cancelar);
-    QVERIFY(id_.isCompleta());
-    QVERIFY(id_.isGerada());
-    QVERIFY(rural_->gravados.isEmpty());
-    const auto f = reabrir();
-    const IdDeclaracaoPtr lido = f->obterIdDeclaracao(kCPF);
-    QVERIFY(lido->isCompleta());
-    QVERIFY(lido->isGerada());
-    QCOMPARE(f->recuperarRendImpostoPago(*lido).getRendTribPFImpPago(), 7.0);
+    // The simplified model is never asked: the use case does not ask.
+    QCOMPARE(completa && conversao_->temPrejuizoRural(id_), pergunta);
+    if (completa)
+        QCOMPARE(rural_->lidos, lidos);
 }
 
 void TestConversao::a_missing_identity_is_an_invalid_parameter()
 {
     for (const auto& chamada : std::initializer_list<std::function<void()>>{
-             [this] { conversao_->podeConverter(nullptr); }, [this] { conversao_->converter(nullptr); }}) {
+             [this] { conversao_->motivoRecusa(nullptr, true, false); }, [this] { conversao_->converter(nullptr); }}) {
         try {
             chamada();
             QFAIL("no failure");
@@ -614,8 +516,7 @@ void TestConversao::a_missing_identity_is_an_invalid_parameter()
             QCOMPARE(e.mensagem(), QStringLiteral("Parametro Invalido"));
         }
     }
-    QVERIFY(!conversao_->simplificadaMaisFavoravel(nullptr));
-    QVERIFY(servico_->mensagens.isEmpty());
+    QVERIFY(!conversao_->compararModelos(nullptr));
 }
 
 void TestConversao::the_simplified_model_is_offered_only_when_strictly_better_data()
@@ -668,23 +569,25 @@ void TestConversao::the_simplified_model_is_offered_only_when_strictly_better()
     fachada_->salvarRendPJ(id, false);
     rural_->prejuizoAnterior[Lado::Exterior] = prejuizoExterior;
     rural_->resultado[Lado::Brasil] = resultadoBrasil;
-    servico_->responder(Conversao::kPerguntaTransferir, Botao::Nao);
 
-    QVERIFY(!conversao_->simplificadaMaisFavoravel(&id_));
-    const auto* janela = servico_->procurar(Conversao::kMaisFavoravel);
-    QCOMPARE(janela != nullptr, oferecida);
-    QCOMPARE(servico_->mensagens.size(), oferecida ? 1 : 0);
+    const std::optional<ComparacaoModelos> comparacao = conversao_->compararModelos(&id_);
+    QVERIFY(comparacao);
+    QCOMPARE(comparacao->simplificadaMaisFavoravel(), oferecida);
     QVERIFY(id_.isCompleta());
     if (!oferecida)
         return;
-    QCOMPARE(janela->titulo, Conversao::kTituloMaisFavoravel);
-    QCOMPARE(janela->botoes, Botao::Sim | Botao::Nao);
-    QCOMPARE(janela->tipo, TipoDialogo::Confirmacao);
-    const QStringList linhas = janela->texto.split(u'\r');
+    QCOMPARE(comparacao->restituirSimplificada, valores[0]);
+    QCOMPARE(comparacao->pagarSimplificada, valores[1]);
+    QCOMPARE(comparacao->restituirCompleta, valores[2]);
+    QCOMPARE(comparacao->pagarCompleta, valores[3]);
+
+    // The window's text: its sentence, the table, its question.
+    const QString texto = Conversao::textoMaisFavoravel(*comparacao);
+    const QStringList linhas = texto.split(u'\r');
     QCOMPARE(linhas.first(), Conversao::kMaisFavoravel);
     QCOMPARE(linhas.last(), Conversao::kPerguntaTransferir);
-    QVERIFY(janela->texto.contains(Conversao::kResultadoDeclaracao));
-    QVERIFY(janela->texto.contains(Conversao::kColunaRestituir + QStringLiteral("  ") + Conversao::kColunaPagar));
+    QVERIFY(texto.contains(Conversao::kResultadoDeclaracao));
+    QVERIFY(texto.contains(Conversao::kColunaRestituir + QStringLiteral("  ") + Conversao::kColunaPagar));
     const auto linha = [&](const QString& inicio) {
         for (const QString& l : linhas) {
             if (l.startsWith(inicio))
@@ -698,37 +601,12 @@ void TestConversao::the_simplified_model_is_offered_only_when_strictly_better()
              (QStringList{Formatador::formataValor(valores[2]), Formatador::formataValor(valores[3])}));
 }
 
-void TestConversao::accepting_the_offer_converts_after_the_usual_questions()
-{
-    const IdDeclaracao& id = criar(true);
-    id_.setRetificadora(kFlagSim);
-    fachada_->incluirRendPJ(id, rendimentoPJ(60000, 5000, 0, 0, false), false);
-    fachada_->salvarRendPJ(id, false);
-    servico_->responder(Conversao::kPerguntaTransferir, Botao::Sim);
-    servico_->responder(QStringLiteral("Continua a conversão?"), Botao::Nao);
-
-    // Refused by the rectification question: nothing converted.
-    QVERIFY(!conversao_->simplificadaMaisFavoravel(&id_));
-    QVERIFY(id_.isCompleta());
-    QCOMPARE(servico_->mensagens.last().texto, QStringLiteral("Conversão cancelada."));
-
-    servico_->roteiro.clear();
-    servico_->responder(Conversao::kPerguntaTransferir, Botao::Sim);
-    servico_->responder(QStringLiteral("Continua a conversão?"), Botao::Sim);
-    servico_->responder(QStringLiteral("Na conversão da declaração"), Botao::Ok);
-    QVERIFY(conversao_->simplificadaMaisFavoravel(&id_));
-    QVERIFY(!id_.isCompleta());
-    QVERIFY(!reabrir()->obterIdDeclaracao(kCPF)->isCompleta());
-    QVERIFY(servico_->inesperadas.isEmpty());
-}
-
 void TestConversao::a_simplified_declaration_is_never_offered_the_conversion()
 {
     const IdDeclaracao& id = criar(false);
     fachada_->incluirRendPJ(id, rendimentoPJ(60000, 5000, 0, 0, false), false);
     fachada_->salvarRendPJ(id, false);
-    QVERIFY(!conversao_->simplificadaMaisFavoravel(&id_));
-    QVERIFY(servico_->mensagens.isEmpty());
+    QVERIFY(!conversao_->compararModelos(&id_));
 }
 
 VAXO_REGISTRAR_TESTE(TestConversao)

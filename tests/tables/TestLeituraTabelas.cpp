@@ -292,6 +292,7 @@ void TestLeituraTabelas::a_damaged_table_fails_once_then_reads_as_empty_data()
     QTest::newRow("a folder in place of the file") << "pasta" << QByteArray();
 }
 
+
 void TestLeituraTabelas::a_damaged_table_fails_once_then_reads_as_empty()
 {
     QFETCH(QString, forma);
@@ -305,8 +306,10 @@ void TestLeituraTabelas::a_damaged_table_fails_once_then_reads_as_empty()
 
     RepositorioTabelasArquivo repositorio(pasta());
     QVERIFY(!repositorio.getIgnorarChecksum());
-    QCOMPARE(falhaChecksum([&] { repositorio.recuperarUFs(); }),
-             QStringLiteral("Erro de checksum ao ler o arquivo ") + nome + u'.');
+    const QString esperado = forma == QStringLiteral("arquivo")
+        ? QStringLiteral("Erro de checksum ao ler o arquivo ") + nome + u'.'
+        : QStringLiteral("Arquivo de tabela não encontrado: ") + nome;
+    QCOMPARE(falhaChecksum([&] { repositorio.recuperarUFs(); }), esperado);
 
     // Repairing the file does not help: the table was read, and is empty.
     QDir(nome).removeRecursively();

@@ -1,0 +1,391 @@
+#include "LayoutRelatorio.h"
+
+#include "SaidaImpressao.h"
+
+#include "core/Formatador.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+const QString kFamilia = QStringLiteral("DejaVu Sans");
+// The gap between a cell's text and its borders, in millimetres.
+constexpr double kFolga = 0.8;
+constexpr double kAlturaRodape = 8;
+constexpr double kLarguraValor = 38;
+
+} // namespace
+
+LayoutRelatorio::LayoutRelatorio(SaidaImpressao& saida, Cabecalho cabecalho)
+    : saida_(saida), cabecalho_(std::move(cabecalho))
+{
+}
+
+void LayoutRelatorio::semLigaduras(QFont& fonte)
+{
+    // Any spacing of its own makes the text engine lay out every letter
+    // apart: "fi" stays two letters, and the PDF's text reads as typed.
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+}
+
+LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, bool italico, bool monoespacado) const
+{
+    QFont fonte(monoespacado ? QStringLiteral("DejaVu Sans Mono") : kFamilia);
+    fonte.setPointSizeF(pontos);
+    fonte.setBold(negrito);
+    fonte.setItalic(italico);
+    fonte.setStyleHint(QFont::SansSerif);
+    semLigaduras(fonte);
+    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_)};
+}
+
+void LayoutRelatorio::iniciar(const QString& nomeDocumento)
+{
+    nomeDocumento_ = nomeDocumento;
+    pintor_ = &saida_.iniciarDocumento(nomeDocumento);
+    dispositivo_ = &saida_.dispositivo();
+    dpi_ = dispositivo_->logicalDpiY();
+    largura_ = dispositivo_->width();
+    normal_ = estilo(8, false);
+    negrito_ = estilo(8, true);
+    pequeno_ = estilo(7, false, true);
+    pequenoNegrito_ = estilo(7, true);
+    secao_ = estilo(8.5, true);
+    titulo_ = estilo(11, true);
+    pagina_ = 0;
+    emTabela_ = false;
+    iniciarPagina();
+}
+
+void LayoutRelatorio::terminar()
+{
+    emTabela_ = false;
+    desenharRodape();
+    saida_.terminarDocumento();
+}
+
+void LayoutRelatorio::iniciarPagina()
+{
+    ++pagina_;
+    y_ = 0;
+    limite_ = dispositivo_->height() - mm(kAlturaRodape);
+    desenharCabecalho();
+}
+
+void LayoutRelatorio::novaPagina()
+{
+    desenharRodape();
+    saida_.novaPagina();
+    iniciarPagina();
+    if (emTabela_)
+        desenharTitulosTabela();
+}
+
+void LayoutRelatorio::desenharCabecalho()
+{
+    QPainter& p = *pintor_;
+    p.setPen(Qt::black);
+    bool primeira = true;
+    for (const QString& linha : cabecalho_.linhas) {
+        const Estilo& e = primeira ? titulo_ : negrito_;
+        p.setFont(e.fonte);
+        const double altura = e.metricas.height();
+        p.drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignVCenter, linha);
+        y_ += altura + mm(0.6);
+        primeira = false;
+    }
+    if (!cabecalho_.nome.isEmpty() || !cabecalho_.cpf.isEmpty()) {
+        y_ += mm(1);
+        const double altura = negrito_.metricas.height();
+        p.setFont(negrito_.fonte);
+        const QString nome = QStringLiteral("NOME: ");
+        const QString cpf = QStringLiteral("CPF: ");
+        const double largNome = negrito_.metricas.horizontalAdvance(nome);
+        const double largCpf = negrito_.metricas.horizontalAdvance(cpf);
+        const double largValorCpf = normal_.metricas.horizontalAdvance(cabecalho_.cpf);
+        const double xCpf = largura_ - largValorCpf - largCpf;
+        p.drawText(QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
+        p.drawText(QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
+        p.setFont(normal_.fonte);
+        const double espacoNome = xCpf - largNome - mm(4);
+        p.drawText(QRectF(largNome, y_, espacoNome, altura), Qt::AlignLeft | Qt::AlignVCenter,
+            normal_.metricas.elidedText(cabecalho_.nome, Qt::ElideRight, espacoNome));
+        p.drawText(QRectF(xCpf + largCpf, y_, largValorCpf + 1, altura), Qt::AlignLeft | Qt::AlignVCenter,
+            cabecalho_.cpf);
+        y_ += altura;
+    }
+    y_ += mm(1.2);
+    p.setPen(QPen(Qt::black, mm(0.3)));
+    p.drawLine(QPointF(0, y_), QPointF(largura_, y_));
+    y_ += mm(2.5);
+}
+
+void LayoutRelatorio::desenharRodape()
+{
+    QPainter& p = *pintor_;
+    const double topo = dispositivo_->height() - mm(kAlturaRodape) + mm(2.5);
+    p.setPen(QPen(Qt::black, mm(0.2)));
+    p.drawLine(QPointF(0, topo), QPointF(largura_, topo));
+    p.setFont(pequeno_.fonte);
+    const double altura = pequeno_.metricas.height();
+    p.drawText(QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter, nomeDocumento_);
+    p.drawText(QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura), Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("Página %1").arg(pagina_));
+}
+
+void LayoutRelatorio::garantir(double altura)
+{
+    if (y_ + altura > limite_)
+        novaPagina();
+}
+
+void LayoutRelatorio::reservar(double milimetros)
+{
+    garantir(mm(milimetros));
+}
+
+void LayoutRelatorio::espaco(double milimetros)
+{
+    y_ += mm(milimetros);
+    if (y_ > limite_)
+        novaPagina();
+}
+
+double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, double largura) const
+{
+    if (!texto.contains(u'\n') && e.metricas.horizontalAdvance(texto) <= largura)
+        return e.metricas.height();
+    return e.metricas.boundingRect(QRectF(0, 0, largura, 1e9), Qt::TextWordWrap, texto)
+        .height();
+}
+
+void LayoutRelatorio::titulo(const QString& texto)
+{
+    const double altura = alturaTexto(titulo_, texto, largura_) + mm(2);
+    garantir(altura + mm(10));
+    pintor_->setFont(titulo_.fonte);
+    pintor_->setPen(Qt::black);
+    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texto);
+    y_ += altura + mm(1);
+}
+
+void LayoutRelatorio::secao(const QString& texto)
+{
+    emTabela_ = false;
+    const double altura = alturaTexto(secao_, texto, largura_ - mm(2 * kFolga)) + mm(2 * kFolga);
+    // A title is never left alone at the foot of a page.
+    garantir(altura + mm(14));
+    y_ += mm(1.5);
+    QPainter& p = *pintor_;
+    p.fillRect(QRectF(0, y_, largura_, altura), QColor(225, 225, 225));
+    p.setPen(QPen(Qt::black, mm(0.2)));
+    p.drawRect(QRectF(0, y_, largura_, altura));
+    p.setFont(secao_.fonte);
+    p.drawText(QRectF(mm(kFolga), y_ + mm(kFolga), largura_ - mm(2 * kFolga), altura - mm(2 * kFolga)),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
+    y_ += altura + mm(1.2);
+}
+
+void LayoutRelatorio::subsecao(const QString& texto)
+{
+    emTabela_ = false;
+    const double altura = alturaTexto(negrito_, texto, largura_);
+    garantir(altura + mm(8));
+    y_ += mm(1);
+    pintor_->setFont(negrito_.fonte);
+    pintor_->setPen(Qt::black);
+    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    y_ += altura + mm(0.8);
+}
+
+void LayoutRelatorio::valoresEmReais()
+{
+    const double altura = pequeno_.metricas.height();
+    garantir(altura);
+    pintor_->setFont(pequeno_.fonte);
+    pintor_->setPen(Qt::black);
+    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("(Valores em Reais)"));
+    y_ += altura + mm(0.5);
+}
+
+void LayoutRelatorio::semInformacoes(const QString& texto)
+{
+    emTabela_ = false;
+    const Estilo e = estilo(8, false, true);
+    const double altura = e.metricas.height();
+    garantir(altura);
+    pintor_->setFont(e.fonte);
+    pintor_->setPen(Qt::black);
+    pintor_->drawText(QRectF(mm(4), y_, largura_ - mm(4), altura), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    y_ += altura + mm(1);
+}
+
+void LayoutRelatorio::texto(const QString& texto, bool negrito, bool monoespacado)
+{
+    const Estilo mono = monoespacado ? estilo(8, negrito, false, true) : Estilo{};
+    const Estilo& e = monoespacado ? mono : negrito ? negrito_ : normal_;
+    const double altura = alturaTexto(e, texto, largura_);
+    garantir(altura);
+    pintor_->setFont(e.fonte);
+    pintor_->setPen(Qt::black);
+    pintor_->drawText(QRectF(0, y_, largura_, altura),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    y_ += altura + mm(0.4);
+}
+
+QString LayoutRelatorio::valor(double valor)
+{
+    return Formatador::formataValor(valor);
+}
+
+void LayoutRelatorio::linhaValor(const QString& legenda, double v, bool negrito)
+{
+    linhaValor(legenda, valor(v), negrito);
+}
+
+void LayoutRelatorio::linhaValor(const QString& legenda, const QString& valor, bool negrito)
+{
+    const Estilo& e = negrito ? negrito_ : normal_;
+    const double larguraValor = mm(kLarguraValor);
+    const double larguraLegenda = largura_ - larguraValor - mm(2);
+    const double altura = alturaTexto(e, legenda, larguraLegenda - mm(2)) + mm(0.8);
+    garantir(altura);
+    QPainter& p = *pintor_;
+    p.setFont(e.fonte);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(mm(2), y_ + mm(0.4), larguraLegenda - mm(2), altura),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legenda);
+    p.drawText(QRectF(largura_ - larguraValor, y_ + mm(0.4), larguraValor, e.metricas.height()),
+        Qt::AlignRight | Qt::AlignVCenter, valor);
+    p.setPen(QPen(QColor(190, 190, 190), mm(0.1), Qt::DotLine));
+    p.drawLine(QPointF(mm(2), y_ + altura), QPointF(largura_, y_ + altura));
+    y_ += altura;
+}
+
+void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
+{
+    if (pares.isEmpty())
+        return;
+    const double largura = largura_ / pares.size();
+    double altura = 0;
+    QList<double> largurasLegenda;
+    for (const auto& [legenda, valor] : pares) {
+        const double larg = negrito_.metricas.horizontalAdvance(legenda + u' ');
+        largurasLegenda << larg;
+        altura = qMax(altura, alturaTexto(normal_, valor, largura - larg - mm(3)));
+    }
+    altura += mm(0.8);
+    garantir(altura);
+    QPainter& p = *pintor_;
+    p.setPen(Qt::black);
+    double x = 0;
+    for (qsizetype i = 0; i < pares.size(); ++i) {
+        p.setFont(negrito_.fonte);
+        p.drawText(QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, pares[i].first);
+        p.setFont(normal_.fonte);
+        p.drawText(QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pares[i].second);
+        x += largura;
+    }
+    y_ += altura;
+}
+
+void LayoutRelatorio::quadro(const QStringList& linhas)
+{
+    emTabela_ = false;
+    const Estilo e = estilo(8.5, false, false, true);
+    const QFont& fonte = e.fonte;
+    const QFontMetricsF& metricas = e.metricas;
+    const double altura = metricas.height() * linhas.size() + mm(4);
+    garantir(altura + mm(2));
+    y_ += mm(1);
+    QPainter& p = *pintor_;
+    p.setPen(QPen(Qt::black, mm(0.3)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0, y_, largura_, altura));
+    p.setFont(fonte);
+    double y = y_ + mm(2);
+    for (const QString& linha : linhas) {
+        p.drawText(QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter, linha);
+        y += metricas.height();
+    }
+    y_ += altura + mm(1.5);
+}
+
+QList<double> LayoutRelatorio::largurasColunas() const
+{
+    double soma = 0;
+    for (const ColunaTabela& c : colunas_)
+        soma += c.peso;
+    QList<double> larguras;
+    for (const ColunaTabela& c : colunas_)
+        larguras << largura_ * c.peso / soma;
+    return larguras;
+}
+
+void LayoutRelatorio::iniciarTabela(const QList<ColunaTabela>& colunas)
+{
+    colunas_ = colunas;
+    larguras_ = largurasColunas();
+    // The titles and a first row stay together.
+    double altura = 0;
+    for (qsizetype i = 0; i < colunas_.size(); ++i)
+        altura = qMax(altura, alturaTexto(pequenoNegrito_, colunas_[i].titulo, larguras_[i] - mm(2 * kFolga)));
+    garantir(altura + mm(2 * kFolga) + normal_.metricas.height() * 2);
+    emTabela_ = true;
+    desenharTitulosTabela();
+}
+
+void LayoutRelatorio::desenharTitulosTabela()
+{
+    double altura = 0;
+    for (qsizetype i = 0; i < colunas_.size(); ++i)
+        altura = qMax(altura, alturaTexto(pequenoNegrito_, colunas_[i].titulo, larguras_[i] - mm(2 * kFolga)));
+    altura += mm(2 * kFolga);
+    QPainter& p = *pintor_;
+    p.fillRect(QRectF(0, y_, largura_, altura), QColor(242, 242, 242));
+    p.setPen(QPen(Qt::black, mm(0.15)));
+    p.drawLine(QPointF(0, y_), QPointF(largura_, y_));
+    p.drawLine(QPointF(0, y_ + altura), QPointF(largura_, y_ + altura));
+    p.setFont(pequenoNegrito_.fonte);
+    double x = 0;
+    for (qsizetype i = 0; i < colunas_.size(); ++i) {
+        p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
+            colunas_[i].alinhamento | Qt::AlignBottom | Qt::TextWordWrap, colunas_[i].titulo);
+        x += larguras_[i];
+    }
+    y_ += altura;
+}
+
+void LayoutRelatorio::linhaTabela(const QStringList& celulas, bool negrito)
+{
+    const Estilo& e = negrito ? negrito_ : normal_;
+    double altura = 0;
+    const qsizetype n = qMin(celulas.size(), colunas_.size());
+    for (qsizetype i = 0; i < n; ++i)
+        altura = qMax(altura, alturaTexto(e, celulas[i], larguras_[i] - mm(2 * kFolga)));
+    altura = qMax(altura, e.metricas.height()) + mm(2 * kFolga) - mm(0.6);
+    garantir(altura);
+    QPainter& p = *pintor_;
+    p.setFont(e.fonte);
+    p.setPen(Qt::black);
+    double x = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
+                       altura - mm(2 * kFolga) + mm(0.6)),
+            colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
+        x += larguras_[i];
+    }
+    p.setPen(QPen(QColor(170, 170, 170), mm(0.1)));
+    p.drawLine(QPointF(0, y_ + altura), QPointF(largura_, y_ + altura));
+    y_ += altura;
+}
+
+void LayoutRelatorio::terminarTabela()
+{
+    emTabela_ = false;
+    y_ += mm(1.5);
+}
