@@ -5,6 +5,7 @@
 #include "TClasseStr.h"
 
 #include <array>
+#include <cstdint>
 
 
 QString Formatador::formataNI(const QString& texto)
@@ -128,12 +129,19 @@ void Formatador::normalizaBytes(QStringView texto, char* destino)
 
 bool Formatador::jaNormalizado(QByteArrayView bytes)
 {
-    const TabelaNormalizacao& tabela = tabelaNormalizacao();
+    // The characters the delivery file keeps as they are: capitals, digits,
+    // the blank and some signs. Every byte of a delivery file is checked:
+    // byte masks and no branch in the loop let the compiler check many bytes
+    // at a time.
+    const auto mascara = [](bool v) { return static_cast<std::uint8_t>(-static_cast<int>(v)); };
+    std::uint8_t fora = 0;
     for (const char c : bytes) {
-        if (tabela.doByte(static_cast<unsigned char>(c)) != c)
-            return false;
+        const auto b = static_cast<std::uint8_t>(c);
+        const auto posicao = static_cast<std::uint8_t>(b - ' ');
+        fora |= (mascara(posicao > 'Z' - ' ') & mascara(b != '_')) | mascara(b == '"') | mascara(b == '\'')
+            | mascara(b == '=');
     }
-    return true;
+    return fora == 0;
 }
 
 void Formatador::normalizaCodigos(QByteArrayView bytes, char* destino)

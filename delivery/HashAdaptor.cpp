@@ -17,6 +17,16 @@ std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const 
         ::crc32_z(*estado, reinterpret_cast<const Bytef*>(dados), static_cast<z_size_t>(tamanho)));
 }
 
+std::uint32_t HashAdaptor::operadorCombinacao(std::int64_t tamanhoB)
+{
+    return static_cast<std::uint32_t>(::crc32_combine_gen(static_cast<z_off_t>(tamanhoB)));
+}
+
+std::uint32_t HashAdaptor::combinar(std::uint32_t crcA, std::uint32_t crcB, std::uint32_t operador)
+{
+    return static_cast<std::uint32_t>(::crc32_combine_op(crcA, crcB, operador));
+}
+
 std::uint32_t HashAdaptor::crcContinuado(QStringView texto, std::uint32_t estado)
 {
     std::vector<char> bytes(static_cast<std::size_t>(texto.size()));

@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 
+
 #include <utility>
 
 DocumentoFichasXML::DocumentoFichasXML(QString ns) : ns_(std::move(ns)) {}
@@ -18,7 +19,7 @@ void DocumentoFichasXML::limpar()
 {
     dom_.clear();
     texto_.clear();
-    leitor_.reset();
+    pararLeitura();
     lido_ = 0;
     erro_.clear();
     inteiro_ = false;
@@ -40,7 +41,12 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
                                                                      static_cast<int>(leitor.columnNumber())));
     }
     texto_ = std::move(texto);
-    leitor_ = std::make_unique<QXmlStreamReader>(texto_);
+    // The reader takes the bytes through a device, a block at a time: given
+    // the text, it would make UTF-8 of it again and decode all of it at once.
+    bytes_ = bytes;
+    dispositivo_ = std::make_unique<QBuffer>(&bytes_);
+    dispositivo_->open(QIODevice::ReadOnly);
+    leitor_ = std::make_unique<QXmlStreamReader>(dispositivo_.get());
     while (!leitor_->atEnd() && leitor_->readNext() != QXmlStreamReader::StartElement) {
     }
     if (!leitor_->isStartElement())
@@ -55,7 +61,7 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
         return;
     }
     // Any other file is read whole.
-    leitor_.reset();
+    pararLeitura();
     const QString todo = std::exchange(texto_, QString());
     try {
         DocumentoXML::carregar(dom_, todo, nome_);
@@ -66,11 +72,18 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
     inteiro_ = true;
 }
 
+void DocumentoFichasXML::pararLeitura()
+{
+    leitor_.reset();
+    dispositivo_.reset();
+    bytes_.clear();
+}
+
 void DocumentoFichasXML::falhar(const QXmlStreamReader& leitor)
 {
     erro_ = DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
                                              static_cast<int>(leitor.columnNumber()));
-    leitor_.reset();
+    pararLeitura();
     throw ERepositorioXMLError(erro_);
 }
 
@@ -91,7 +104,7 @@ bool DocumentoFichasXML::lerProxima()
             Ficha ficha;
             // Read whole now: the ficha is read through this once, whether
             // it is the one asked for or one on the way to it.
-            ficha.lida = LeitorItensXML::elemento(leitor);
+            ficha.lida = leitorItens_.elemento(leitor);
             if (leitor.hasError())
                 falhar(leitor);
             const qsizetype fim = leitor.characterOffset();
@@ -110,7 +123,7 @@ bool DocumentoFichasXML::lerProxima()
                 leitor.readNext();
             if (leitor.hasError())
                 falhar(leitor);
-            leitor_.reset();
+            pararLeitura();
             return false;
         case QXmlStreamReader::Invalid:
             falhar(leitor);
@@ -180,7 +193,7 @@ ElementoTextoXML DocumentoFichasXML::elementos(Ficha& ficha)
         return *std::exchange(ficha.lida, std::nullopt);
     ficha.lida.reset();
     ElementoTextoXML lida{QString()};
-    lerTexto(textoDe(ficha), [&lida](QXmlStreamReader& leitor, qsizetype) { lida = LeitorItensXML::elemento(leitor); });
+    lerTexto(textoDe(ficha), [this, &lida](QXmlStreamReader& leitor, qsizetype) { lida = leitorItens_.elemento(leitor); });
     return lida;
 }
 

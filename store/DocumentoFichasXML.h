@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ElementoTextoXML.h"
+#include "LeitorItensXML.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
@@ -20,7 +23,10 @@
 // elements (ElementoTextoXML), kept until it is first used, and kept as the
 // text it was read from. Saving writes every ficha that was not changed as
 // that text, so a save writes again only what changed, and afterwards every
-// ficha waits as its text again.
+// ficha waits as its text again. The fichas on the way are read rather than
+// skipped: QXmlStreamReader reads every character of a ficha it skips, and
+// most of the reading's time is that; a ficha skipped would be read again
+// when asked for, and writing the delivery file asks for every one.
 //
 // Only a file whose root is as the store writes it (its one attribute
 // declaring the store's namespace as the default) is taken apart; any other
@@ -143,12 +149,17 @@ private:
     qsizetype indiceDe(const QDomElement& elemento) const;
     // The reading stops at the damage, which every later reading reports.
     [[noreturn]] void falhar(const QXmlStreamReader& leitor);
+    // The reader and what it reads from let go: at the root's end, at damage, or on emptying.
+    void pararLeitura();
 
     QString ns_;
     QString nome_;
     QDomDocument dom_;
     QString texto_;     // the file's text, which the fichas not changed are read from
-    std::unique_ptr<QXmlStreamReader> leitor_; // reads on through texto_; none once at its end
+    QByteArray bytes_;  // the file's bytes, which the reader reads on through
+    std::unique_ptr<QBuffer> dispositivo_;
+    std::unique_ptr<QXmlStreamReader> leitor_; // reads on through the file; none once at its end
+    LeitorItensXML leitorItens_;
     qsizetype lido_ = 0; // where the last ficha read ends in texto_
     QString erro_;      // the damage the reading stopped at
     bool inteiro_ = false; // read whole into the tree: not in the store's form

@@ -18,6 +18,8 @@ public:
     void setAttribute(const QString& nome, const QString& valor);
     void appendChild(ElementoTextoXML filho) { filhos_.append(std::move(filho)); }
     void reservarAtributos(qsizetype quantos) { atributos_.reserve(quantos); }
+    // An attribute the element is known not to have yet.
+    void acrescentarAtributo(const QString& nome, const QString& valor) { atributos_.append({nome, valor}); }
 
     // As QDomElement's: an empty text for an attribute it does not have.
     bool hasAttribute(const QString& nome) const { return procurar(nome) != nullptr; }
