@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 
+#include <algorithm>
 #include <utility>
 
 DocumentoFichasXML::DocumentoFichasXML(QString ns) : ns_(std::move(ns)) {}
@@ -18,8 +19,9 @@ DocumentoFichasXML::~DocumentoFichasXML() = default;
 void DocumentoFichasXML::limpar()
 {
     dom_.clear();
-    texto_.clear();
+    texto_ = QString();
     pararLeitura();
+    decodificados_ = 0;
     lido_ = 0;
     erro_.clear();
     inteiro_ = false;
@@ -30,9 +32,7 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
 {
     limpar();
     nome_ = nome;
-    QStringDecoder decodificador(QStringDecoder::Utf8);
-    QString texto = decodificador(bytes);
-    if (decodificador.hasError()) {
+    if (!QByteArrayView(bytes).isValidUtf8()) {
         // The bytes read as they are say where the bad encoding is.
         QXmlStreamReader leitor(bytes);
         while (!leitor.atEnd())
@@ -40,10 +40,14 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
         throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
                                                                      static_cast<int>(leitor.columnNumber())));
     }
-    texto_ = std::move(texto);
     // The reader takes the bytes through a device, a block at a time: given
     // the text, it would make UTF-8 of it again and decode all of it at once.
+    // The text is decoded as far as the reading has gone: opening a
+    // declaration reads its first fichas only. Room for all of it is set
+    // aside now (no more characters than bytes), so a view of it stays valid.
     bytes_ = bytes;
+    decodificador_ = QStringDecoder(QStringDecoder::Utf8);
+    texto_.reserve(bytes_.size());
     dispositivo_ = std::make_unique<QBuffer>(&bytes_);
     dispositivo_->open(QIODevice::ReadOnly);
     leitor_ = std::make_unique<QXmlStreamReader>(dispositivo_.get());
@@ -52,6 +56,7 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
     if (!leitor_->isStartElement())
         falhar(*leitor_);
     const qsizetype fimRaiz = leitor_->characterOffset();
+    decodificarAte(fimRaiz);
     const qsizetype inicioRaiz = texto_.lastIndexOf(u'<', fimRaiz - 1);
     const QString nomeRaiz = leitor_->name().toString();
     if (leitor_->prefix().isEmpty()
@@ -61,6 +66,7 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
         return;
     }
     // Any other file is read whole.
+    decodificarAte(-1);
     pararLeitura();
     const QString todo = std::exchange(texto_, QString());
     try {
@@ -70,6 +76,16 @@ void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
         throw;
     }
     inteiro_ = true;
+}
+
+void DocumentoFichasXML::decodificarAte(qsizetype caracteres)
+{
+    constexpr qsizetype kBloco = 1 << 20;
+    while ((caracteres < 0 || texto_.size() < caracteres) && decodificados_ < bytes_.size()) {
+        const qsizetype bloco = std::min(kBloco, bytes_.size() - decodificados_);
+        texto_.append(decodificador_(QByteArrayView(bytes_).sliced(decodificados_, bloco)));
+        decodificados_ += bloco;
+    }
 }
 
 void DocumentoFichasXML::pararLeitura()
@@ -83,6 +99,8 @@ void DocumentoFichasXML::falhar(const QXmlStreamReader& leitor)
 {
     erro_ = DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
                                              static_cast<int>(leitor.columnNumber()));
+    // What was not read is written back as it is.
+    decodificarAte(-1);
     pararLeitura();
     throw ERepositorioXMLError(erro_);
 }
@@ -100,6 +118,7 @@ bool DocumentoFichasXML::lerProxima()
         case QXmlStreamReader::StartElement: {
             // Attribute values hold no '<': the last one before the end of
             // the start tag opens it.
+            decodificarAte(leitor.characterOffset());
             const qsizetype inicio = texto_.lastIndexOf(u'<', leitor.characterOffset() - 1);
             Ficha ficha;
             // Read whole now: the ficha is read through this once, whether
@@ -108,6 +127,7 @@ bool DocumentoFichasXML::lerProxima()
             if (leitor.hasError())
                 falhar(leitor);
             const qsizetype fim = leitor.characterOffset();
+            decodificarAte(fim);
             ficha.substituto = dom_.createElementNS(ns_, ficha.lida->nome());
             dom_.documentElement().appendChild(ficha.substituto);
             ficha.antes = texto_.mid(lido_, inicio - lido_);
@@ -123,6 +143,7 @@ bool DocumentoFichasXML::lerProxima()
                 leitor.readNext();
             if (leitor.hasError())
                 falhar(leitor);
+            decodificarAte(-1);
             pararLeitura();
             return false;
         case QXmlStreamReader::Invalid:
@@ -458,18 +479,21 @@ QByteArray DocumentoFichasXML::bytes()
         return EscritorXML::bytes(dom_);
 
     const QString nomeRaiz = DocumentoXML::nomeLocal(raiz);
-    QString saida;
+    decodificarAte(-1);
+    // Written as UTF-8 piece by piece: the whole document as one text would
+    // take twice the file's size.
+    QByteArray saida;
     saida.reserve(texto_.size() + 4096);
-    saida += EscritorXML::declaracaoTexto();
-    saida += EscritorXML::inicioRaiz(nomeRaiz, ns_);
+    saida += EscritorXML::declaracaoTexto().toUtf8();
+    saida += EscritorXML::inicioRaiz(nomeRaiz, ns_).toUtf8();
     QList<Ficha> fichas;
     for (QDomElement e = raiz.firstChildElement(); !e.isNull();) {
         const QDomElement proximo = e.nextSiblingElement();
         const qsizetype indice = indiceDe(e);
         Ficha ficha = indice >= 0 ? fichas_[indice] : Ficha();
-        saida += ficha.antes;
+        saida += ficha.antes.toUtf8();
         if (indice >= 0 && !ficha.carregada) {
-            saida += textoDe(fichas_[indice]);
+            saida += textoDe(fichas_[indice]).toUtf8();
             ficha = fichas_[indice];
         } else {
             // A ficha loaded in the tree, or new, waits as its text from now on.
@@ -479,16 +503,16 @@ QByteArray DocumentoFichasXML::bytes()
             ficha.lida.reset();
             ficha.substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(e));
             raiz.replaceChild(ficha.substituto, e);
-            saida += ficha.proprio;
+            saida += ficha.proprio.toUtf8();
         }
         fichas.append(ficha);
         e = proximo;
     }
     // What was not read yet goes as it is, the root's end with it.
     if (leitor_ || !erro_.isEmpty())
-        saida += QStringView(texto_).sliced(lido_);
+        saida += QStringView(texto_).sliced(lido_).toUtf8();
     else
-        saida += EscritorXML::fimElemento(nomeRaiz) + u'\n';
+        saida += (EscritorXML::fimElemento(nomeRaiz) + u'\n').toUtf8();
     fichas_ = fichas;
-    return saida.toUtf8();
+    return saida;
 }

@@ -9,6 +9,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <QXmlStreamReader>
@@ -151,12 +152,16 @@ private:
     [[noreturn]] void falhar(const QXmlStreamReader& leitor);
     // The reader and what it reads from let go: at the root's end, at damage, or on emptying.
     void pararLeitura();
+    // The file's text decoded up to that many characters at least; all of it for -1.
+    void decodificarAte(qsizetype caracteres);
 
     QString ns_;
     QString nome_;
     QDomDocument dom_;
-    QString texto_;     // the file's text, which the fichas not changed are read from
+    QString texto_;     // the file's text as far as it is decoded, which the fichas not changed are read from
     QByteArray bytes_;  // the file's bytes, which the reader reads on through
+    QStringDecoder decodificador_{QStringDecoder::Utf8};
+    qsizetype decodificados_ = 0; // the bytes decoded into texto_
     std::unique_ptr<QBuffer> dispositivo_;
     std::unique_ptr<QXmlStreamReader> leitor_; // reads on through the file; none once at its end
     LeitorItensXML leitorItens_;
