@@ -14,7 +14,6 @@
 
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
-#include "core/PoliticaMemoria.h"
 #include "delivery/GeradorTXT.h"
 #include "delivery/ImportadorTXT.h"
 #include "delivery/LeiautesTXT.h"
@@ -433,8 +432,6 @@ QString tirarOpcao(int& argc, char** argv, const char* nome, bool comValor = tru
 
 int main(int argc, char** argv)
 {
-    // The process set up as the program's main sets it up.
-    PoliticaMemoria::aplicar();
     // The printed declaration measures text: the GUI application on the
     // offscreen platform, as the command line prints.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

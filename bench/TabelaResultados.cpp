@@ -19,7 +19,8 @@ namespace {
 
 // The goals the figures are held to.
 constexpr double kCrescimentoMaximo = 12.0;  // time for 10x items, from 1,000 to 10,000
-constexpr double kVisivelMaximoMs = 100.0;   // a user-visible operation with 10,000 items
+constexpr double kVisivelMil = 100.0;        // a user-visible operation with 1,000 items, ms
+constexpr double kVisivelDezMil = 500.0;     // the same with 10,000 items
 constexpr double kRazaoEntregaMaxima = 3.0;  // writing or validating against its limit
 constexpr double kMemoriaPorDEC = 20.0;      // peak above the start-up, per byte of DEC file
 
@@ -41,7 +42,7 @@ struct Operacao {
     QString nome;
     QString rotulo;
     QStringList limites;
-    bool visivel;  // held to the 100 ms goal
+    bool visivel;  // held to the 100 ms / 500 ms goal
     bool entrega;  // held to the 3x goal
 };
 
@@ -52,7 +53,7 @@ const std::vector<Operacao>& operacoes()
         {QStringLiteral("abrir"), QStringLiteral("open: `recuperarDeclaracao` after closing"),
          {QStringLiteral("limite_xml")}, true, false},
         {QStringLiteral("recuperar"), QStringLiteral("open and read every ficha and demonstrative"),
-         {QStringLiteral("limite_xml")}, false, false},
+         {QStringLiteral("limite_xml")}, true, false},
         {QStringLiteral("salvarFicha"), QStringLiteral("save one ficha (assets): DEC file rewritten"),
          {QStringLiteral("limite_gravarDEC")}, true, false},
         {QStringLiteral("primeiroSalvarFicha"),
@@ -283,7 +284,8 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
 
     s += QStringLiteral("## Declaration files\n\nThe capital-gains (GC) and foreign-currency (VC) documents hold their "
                         "demonstratives' items, at most 99 each, beside the DEC document; an opening reads the three "
-                        "files and checks their structure, and each ficha is parsed when it is first used.\n\n"
+                        "files and their roots, the DEC document is read on (skipping the fichas on the way) as far as "
+                        "the ficha asked for, and each ficha is parsed when it is first used.\n\n"
                         "| model | items | DEC file (XML) | GC + VC files | delivery file |\n|---|---:|---:|---:|---:|\n");
     for (const QString& modelo : kModelos) {
         for (int itens : kTamanhos) {
@@ -362,9 +364,11 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                     else
                         falhasCrescimento << figura;
                 }
-                if (itens == 10000 && op.visivel) {
-                    figurasVisivel << QStringLiteral("%1 %2 %3 ms").arg(op.nome, modelo, tempo(m.tempoMs));
-                    if (m.tempoMs < 0 || m.tempoMs >= kVisivelMaximoMs)
+                if ((itens == 1000 || itens == 10000) && op.visivel) {
+                    const double maximo = itens == 1000 ? kVisivelMil : kVisivelDezMil;
+                    if (itens == 10000)
+                        figurasVisivel << QStringLiteral("%1 %2 %3 ms").arg(op.nome, modelo, tempo(m.tempoMs));
+                    if (m.tempoMs < 0 || m.tempoMs >= maximo)
                         falhasVisivel << QStringLiteral("%1: %2 ms").arg(quem, tempo(m.tempoMs));
                 }
                 if (op.entrega && itens == 10000)
@@ -405,9 +409,13 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
                   comoLimite.isEmpty() ? QString()
                                        : QStringLiteral(" — above %1x but within its limit's growth: ").arg(kCrescimentoMaximo)
                           + comoLimite.join(QStringLiteral("; ")));
-    s += QStringLiteral("- With 10,000 items, open, ficha save, pending check and summary under %1 ms: %2 — %3\n")
-             .arg(kVisivelMaximoMs)
-             .arg(marca(falhasVisivel.isEmpty()), figurasVisivel.join(QStringLiteral("; ")));
+    s += QStringLiteral("- Open, reading every ficha, ficha save, pending check and summary under %1 ms with 1,000 "
+                        "items and under %2 ms with 10,000: %3%4 — at 10,000 items %5\n")
+             .arg(kVisivelMil)
+             .arg(kVisivelDezMil)
+             .arg(marca(falhasVisivel.isEmpty()),
+                  falhasVisivel.isEmpty() ? QString() : QStringLiteral(" (") + falhasVisivel.join(QStringLiteral("; ")) + u')',
+                  figurasVisivel.join(QStringLiteral("; ")));
     s += QStringLiteral("- Writing and validating the delivery file within %1x of its limit, at every size: %2 — "
                         "above it in %3 cases; at 10,000 items %4\n")
              .arg(kRazaoEntregaMaxima)

@@ -1,14 +1,11 @@
 #include "Cli.h"
 
-#include "core/PoliticaMemoria.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    PoliticaMemoria::aplicar();
     QStringList argumentos;
     for (int i = 1; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);

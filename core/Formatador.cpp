@@ -5,11 +5,8 @@
 #include "TClasseStr.h"
 
 #include <array>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <cstdint>
+
 
 QString Formatador::formataNI(const QString& texto)
 {
@@ -82,47 +79,27 @@ QChar normalizado(int b)
     return u' ';
 }
 
-// Every line of a delivery file is normalised for its control and the
-// file's hash: a table of the 256 code-page bytes.
+// The normalised character of each code-page byte, worked out once: every
+// line of a delivery file is normalised for its control and the file's hash.
 class TabelaNormalizacao {
 public:
     TabelaNormalizacao()
     {
         for (int b = 0; b < 256; ++b)
-            tabela_[b] = static_cast<char>(normalizado(b).unicode());
-        semByte_ = static_cast<char>(normalizado(-1).unicode());
-        // The first 256 characters, which are nearly every one a line holds,
-        // by a lookup alone.
-        for (int u = 0; u < 256; ++u)
-            porCaractere_[u] = pelaPagina(static_cast<char16_t>(u));
-        completarPorByte();
+            porByte_[b] = static_cast<char>(normalizado(b).unicode());
     }
 
-    char operator()(char16_t u) const { return u < 256 ? porCaractere_[u] : pelaPagina(u); }
-
-    // A byte of the file goes through its character, as when its line is
-    // read as text.
     char doByte(unsigned char b) const { return porByte_[b]; }
 
-    void completarPorByte()
+    // A character the code page does not have becomes a blank.
+    char doCaractere(char16_t u) const
     {
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            porByte_[b] = (*this)(Cp1252::decodificar(QByteArrayView(&byte, 1)).at(0).unicode());
-        }
+        const int b = u < 0x80 ? u : Cp1252::byteDe(QChar(u));
+        return b < 0 ? ' ' : porByte_[b];
     }
 
 private:
-    char pelaPagina(char16_t u) const
-    {
-        const int b = u < 0x80 ? u : Cp1252::byteDe(QChar(u));
-        return b < 0 ? semByte_ : tabela_[b];
-    }
-
-    std::array<char, 256> tabela_{};
-    std::array<char, 256> porCaractere_{};
     std::array<char, 256> porByte_{};
-    char semByte_ = ' ';
 };
 
 const TabelaNormalizacao& tabelaNormalizacao()
@@ -139,73 +116,23 @@ QString Formatador::normalizaTexto(const QString& texto)
     QString resultado(texto.size(), Qt::Uninitialized);
     QChar* destino = resultado.data();
     for (const QChar c : texto)
-        *destino++ = QLatin1Char(tabela(c.unicode()));
+        *destino++ = QLatin1Char(tabela.doCaractere(c.unicode()));
     return resultado;
 }
 
-namespace {
-
-#if defined(__SSE2__)
-// Sixteen characters below 128 normalised at once: capitals, digits, the
-// blank and the kept signs stay, small letters become capitals, anything
-// else a blank. False, with nothing written, when one is not below 128.
-bool normalizadoAscii16(const char16_t* origem, char* destino)
-{
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + 8));
-    const __m128i altos = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) != 0xFFFF)
-        return false;
-    const __m128i x = _mm_packus_epi16(a, b);
-    // Between lo and hi, both included (every byte is below 128, so the
-    // signed comparisons hold).
-    const auto entre = [&x](char lo, char hi) {
-        return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
-                             _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
-    };
-    const __m128i minuscula = entre('a', 'z');
-    const __m128i mantido = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(entre(' ', '!'), entre('#', '&')), _mm_or_si128(entre('(', '<'), entre('>', 'Z'))),
-        _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
-    const __m128i maiuscula = _mm_and_si128(minuscula, _mm_sub_epi8(x, _mm_set1_epi8('a' - 'A')));
-    const __m128i branco = _mm_andnot_si128(_mm_or_si128(minuscula, mantido), _mm_set1_epi8(' '));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino),
-                     _mm_or_si128(_mm_or_si128(maiuscula, _mm_and_si128(mantido, x)), branco));
-    return true;
-}
-#else
-bool normalizadoAscii16(const char16_t*, char*)
-{
-    return false;
-}
-#endif
-
-} // namespace
-
 void Formatador::normalizaBytes(QStringView texto, char* destino)
 {
-    // Every character of a delivery file passes here, twice: blocks of plain
-    // ASCII, nearly all of them, go sixteen at a time, the rest by the table.
-    constexpr qsizetype kBloco = 16;
     const TabelaNormalizacao& tabela = tabelaNormalizacao();
-    const char16_t* origem = texto.utf16();
-    const qsizetype tamanho = texto.size();
-    qsizetype i = 0;
-    for (; i + kBloco <= tamanho; i += kBloco) {
-        if (!normalizadoAscii16(origem + i, destino + i)) {
-            for (qsizetype k = i; k < i + kBloco; ++k)
-                destino[k] = tabela(origem[k]);
-        }
-    }
-    for (; i < tamanho; ++i)
-        destino[i] = tabela(origem[i]);
+    for (const QChar c : texto)
+        *destino++ = tabela.doCaractere(c.unicode());
 }
 
 bool Formatador::jaNormalizado(QByteArrayView bytes)
 {
     // The characters the delivery file keeps as they are: capitals, digits,
-    // the blank and some signs. Byte masks and no branch in the loop, so
-    // that the compiler checks sixteen bytes at a time.
+    // the blank and some signs. Every byte of a delivery file is checked:
+    // byte masks and no branch in the loop let the compiler check many bytes
+    // at a time.
     const auto mascara = [](bool v) { return static_cast<std::uint8_t>(-static_cast<int>(v)); };
     std::uint8_t fora = 0;
     for (const char c : bytes) {

@@ -19,10 +19,8 @@ public:
     // 12.34567 -> 12.34, 1.99999 -> 2.00, -1.239 -> -1.23.
     static double TruncaDuasCasas(double valor);
 
-    // Nothing but blanks, or nothing at all. Read from the front, stopping at
-    // the first letter: trimming also reads a text's end, which in a long
-    // description lies a cache line away, and the pending-item check asks
-    // this of every description of a declaration.
+    // Nothing but blanks, or nothing at all; read from the front, stopping
+    // at the first letter, without making a trimmed copy.
     static bool EmBranco(QStringView texto);
     static QString RetiraEspacos(const QString& texto);
     static QString CompactaEspacos(const QString& texto);

@@ -4,6 +4,8 @@
 
 #include "core/Formatador.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,6 +36,8 @@ ControlesLinhasTXT::ControlesLinhasTXT(const DocumentoTXT& documento)
     confere_.resize(static_cast<std::size_t>(quantidade));
     std::vector<char> normalizada;
     std::uint32_t cadeia = 0;
+    // A file's lines come in the few lengths of its kinds of record.
+    QHash<qsizetype, std::uint32_t> operadores;
     for (qsizetype i = 0; i < quantidade; ++i) {
         const QByteArrayView linha = documento.bytesLinha(i);
         const qsizetype n = linha.size();
@@ -47,14 +51,24 @@ ControlesLinhasTXT::ControlesLinhasTXT(const DocumentoTXT& documento)
         }
         const std::uint32_t zero = 0;
         const std::size_t k = static_cast<std::size_t>(i);
+        // Each byte goes through the CRC once: the line's own CRC, taken up
+        // to the control on the way, is joined to the chain.
+        std::uint32_t crcLinha = 0;
         if (n > kTamanhoControle) {
             const qsizetype coberto = std::min<qsizetype>(n - kTamanhoControle, HashAdaptor::kTamanhoBuffer);
-            const std::uint32_t controle = HashAdaptor::CRC32(dados, coberto, &zero);
-            confere_[k] = controleEscrito(linha.data() + n - kTamanhoControle) == static_cast<std::int64_t>(controle);
+            crcLinha = HashAdaptor::CRC32(dados, coberto, &zero);
+            confere_[k] = controleEscrito(linha.data() + n - kTamanhoControle) == static_cast<std::int64_t>(crcLinha);
+            crcLinha = HashAdaptor::CRC32(dados + coberto, n - coberto, &crcLinha);
+        } else {
+            crcLinha = HashAdaptor::CRC32(dados, n, &zero);
         }
         // The header stays out of the chain.
-        if (i > 0)
-            cadeia = HashAdaptor::CRC32(dados, n, &cadeia);
+        if (i > 0) {
+            auto operador = operadores.constFind(n);
+            if (operador == operadores.cend())
+                operador = operadores.insert(n, HashAdaptor::operadorCombinacao(n));
+            cadeia = HashAdaptor::combinar(cadeia, crcLinha, *operador);
+        }
         cadeia_[k] = cadeia;
     }
 }

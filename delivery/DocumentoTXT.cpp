@@ -4,7 +4,6 @@
 #include "core/EInvalido.h"
 #include "core/Formatador.h"
 #include "core/GravacaoSegura.h"
-#include "core/LeituraArquivo.h"
 
 #include <QFile>
 
@@ -23,14 +22,15 @@ void DocumentoTXT::ler()
     QFile arquivo(caminho_);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
-    std::optional<QByteArray> lidos = LeituraArquivo::ler(arquivo);
-    arquivo.close();
-    if (!lidos)
+    QByteArray lidos = arquivo.readAll();
+    // A read that fails half-way would leave part of the file.
+    if (arquivo.error() != QFileDevice::NoError)
         throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + caminho_);
+    arquivo.close();
 
     // A line ends at LF, a CR before it dropped; the end after the last
     // line does not start another one.
-    bytes_ = std::move(*lidos);
+    bytes_ = std::move(lidos);
     trechos_.clear();
     linhas_.clear();
     qsizetype inicio = 0;
@@ -137,8 +137,7 @@ void DocumentoTXT::gravar() const
     if (comoGravados_) {
         conteudo = bytes_;
     } else {
-        // Room for the whole file at once: grown line by line, the buffer
-        // held up to three times the file's size while it was copied.
+        // Room for the whole file at once, rather than growing line by line.
         const QStringList& linhas = getLinhas();
         qsizetype tamanho = 0;
         for (const QString& linha : linhas)

@@ -5,52 +5,31 @@
 
 #include <QMessageAuthenticationCode>
 
-#include <libdeflate.h>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include <zlib.h>
 
 #include <vector>
-
-namespace {
-
-#if defined(__x86_64__) || defined(__i386__)
-// libdeflate's CRC leaves the upper halves of the vector registers in use;
-// the plain SSE code that runs next (checking a line's bytes) then waits on
-// every instruction until they are cleared.
-__attribute__((target("avx"))) void limparRegistrosAvx()
-{
-    _mm256_zeroupper();
-}
-
-void depoisDoCrc()
-{
-    static const bool temAvx = __builtin_cpu_supports("avx");
-    if (temAvx)
-        limparRegistrosAvx();
-}
-#else
-void depoisDoCrc() {}
-#endif
-
-} // namespace
 
 std::uint32_t HashAdaptor::CRC32(const char* dados, std::int64_t tamanho, const std::uint32_t* estado)
 {
     if (tamanho <= 0)
         return *estado;
-    const std::uint32_t crc = libdeflate_crc32(*estado, dados, static_cast<std::size_t>(tamanho));
-    depoisDoCrc();
-    return crc;
+    return static_cast<std::uint32_t>(
+        ::crc32_z(*estado, reinterpret_cast<const Bytef*>(dados), static_cast<z_size_t>(tamanho)));
+}
+
+std::uint32_t HashAdaptor::operadorCombinacao(std::int64_t tamanhoB)
+{
+    return static_cast<std::uint32_t>(::crc32_combine_gen(static_cast<z_off_t>(tamanhoB)));
+}
+
+std::uint32_t HashAdaptor::combinar(std::uint32_t crcA, std::uint32_t crcB, std::uint32_t operador)
+{
+    return static_cast<std::uint32_t>(::crc32_combine_op(crcA, crcB, operador));
 }
 
 std::uint32_t HashAdaptor::crcContinuado(QStringView texto, std::uint32_t estado)
 {
-    // Every line of a delivery file passes here, some more than once: the
-    // normalised bytes go to a buffer kept from one line to the next.
-    thread_local std::vector<char> bytes;
-    bytes.resize(static_cast<std::size_t>(texto.size()));
+    std::vector<char> bytes(static_cast<std::size_t>(texto.size()));
     Formatador::normalizaBytes(texto, bytes.data());
     return CRC32(bytes.data(), static_cast<std::int64_t>(bytes.size()), &estado);
 }

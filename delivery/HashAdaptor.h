@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The control numbers of the delivery files and the receipt signature check.
-// CRC32 is the standard CRC-32, zlib's crc32 (worked out by libdeflate's),
+// CRC32 is the standard CRC-32, zlib's crc32,
 // which continues from a running value: the control of a chain of texts
 // equals the control of their concatenation.
 class HashAdaptor {
@@ -15,6 +15,12 @@ public:
     // The CRC of `tamanho` bytes continued from *estado; *estado is left
     // unchanged (the caller stores the result back for a chain).
     static std::uint32_t CRC32(const char* dados, std::int64_t tamanho, const std::uint32_t* estado);
+
+    // The CRC of bytes A followed by bytes B, from the CRC of each: what
+    // CRC32 continued from crcA over B would give. operador stands for B's
+    // length (operadorCombinacao), the same for every B of that length.
+    static std::uint32_t operadorCombinacao(std::int64_t tamanhoB);
+    static std::uint32_t combinar(std::uint32_t crcA, std::uint32_t crcB, std::uint32_t operador);
 
     // The CRC of the normalised text continued from `estado`.
     static std::uint32_t crcContinuado(QStringView texto, std::uint32_t estado);

@@ -2,10 +2,9 @@
 // their fields. Each line: field name, kind code, control flag.
 #include "LeiautesTXT.h"
 
-#include "core/HashTexto.h"
+#include <QHash>
 
 #include <array>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -1129,20 +1128,16 @@ const LeiauteRegistroTXT* LeiautesTXT::procurar(int familia, const QString& tipo
     // Every record of a delivery file asks for its layout: the first of each
     // family and type, indexed once.
     using Chave = std::pair<int, QString>;
-    struct HashChave {
-        std::size_t operator()(const Chave& chave) const noexcept
-        {
-            return HashTexto()(chave.second) ^ (static_cast<std::size_t>(chave.first) * 0x9E3779B97F4A7C15ULL);
+    static const QHash<Chave, const LeiauteRegistroTXT*> kIndice = [] {
+        QHash<Chave, const LeiauteRegistroTXT*> indice;
+        for (const LeiauteRegistroTXT& leiaute : kLeiautes) {
+            const Chave chave{leiaute.familia, QString::fromLatin1(leiaute.tipo)};
+            if (!indice.contains(chave))
+                indice.insert(chave, &leiaute);
         }
-    };
-    static const std::unordered_map<Chave, const LeiauteRegistroTXT*, HashChave> kIndice = [] {
-        std::unordered_map<Chave, const LeiauteRegistroTXT*, HashChave> indice;
-        for (const LeiauteRegistroTXT& leiaute : kLeiautes)
-            indice.try_emplace({leiaute.familia, QString::fromLatin1(leiaute.tipo)}, &leiaute);
         return indice;
     }();
-    const auto achado = kIndice.find({familia, tipo});
-    return achado == kIndice.end() ? nullptr : achado->second;
+    return kIndice.value({familia, tipo}, nullptr);
 }
 
 std::span<const LeiauteRegistroTXT> LeiautesTXT::todos()

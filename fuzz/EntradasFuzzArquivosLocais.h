@@ -9,8 +9,8 @@
 #include "EntradasFuzz.h"
 
 #include "core/ArquivoIni.h"
-#include "store/LeitorItensSimplesXML.h"
-#include "store/LeitorItensXML.h"
+#include "core/Excecao.h"
+#include "store/DocumentoFichasXML.h"
 #include "core/TIni.h"
 #include "delivery/GeradorTXT.h"
 #include "delivery/ImportadorTXT.h"
@@ -202,18 +202,31 @@ inline void armazem(const std::uint8_t* dados, std::size_t tamanho)
     }
 }
 
-// A ficha's bytes as the store reads its items: the quick reading of the
-// store's own form must give what QXmlStreamReader gives whenever it takes
-// the bytes; a difference aborts.
+// A declaration document as the store reads and writes it: read whole
+// from its text, written back, and what was written must read again and be
+// written as the same bytes; a difference aborts.
 inline void itens(const std::uint8_t* dados, std::size_t tamanho)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-    QList<ElementoTextoXML> simples;
-    if (!LeitorItensSimplesXML::ler(bytes, simples))
+    const QString ns = QStringLiteral("http://www.vaxo2003.org/declaracao");
+    QByteArray escrito;
+    try {
+        DocumentoFichasXML documento(ns);
+        documento.carregar(bytes, QStringLiteral("fuzz"));
+        documento.documento();
+        escrito = documento.bytes();
+    } catch (const ERepositorioXMLError&) {
         return;
-    QList<ElementoTextoXML> stream;
-    if (!LeitorItensXML::lerComStream(bytes, stream) || simples != stream)
+    }
+    try {
+        DocumentoFichasXML relido(ns);
+        relido.carregar(escrito, QStringLiteral("fuzz"));
+        relido.documento();
+        if (relido.bytes() != escrito)
+            std::abort();
+    } catch (const ERepositorioXMLError&) {
         std::abort();
+    }
 }
 
 } // namespace EntradasFuzz

@@ -34,8 +34,8 @@ inline QString ficha(const QString& nome, int lado)
 }
 
 // The same for a caption that lives as long as the program (a record's
-// kFicha), made once per side: the pending check names the ficha for each
-// of ten thousand rural items.
+// kFicha), made once per side: the pending check names the ficha for every
+// rural item.
 template <const QString& nome>
 const QString& fichaDe(int lado)
 {

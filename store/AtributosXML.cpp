@@ -10,25 +10,7 @@ QString AtributosXML::textoValor(double valor)
 {
     // Fifteen significant digits, like the general floating-point conversion
     // ("%.15g"); adding zero keeps "-0" out of the file.
-    const double v = valor + 0.0;
-    // A declaration writes hundreds of thousands of amounts, so the common
-    // one, exact in fifteen digits or fewer (cents always are), is converted
-    // by the standard library without the locale machinery. Only there is
-    // no rounding, where the two conversions could part on a tie.
-    char curto[32];
-    const auto [fimCurto, erroCurto] = std::to_chars(curto, curto + sizeof curto, v);
-    int digitos = 0;
-    bool significativo = false;
-    for (const char* p = curto; erroCurto == std::errc() && p < fimCurto && *p != 'e'; ++p) {
-        significativo = significativo || (*p >= '1' && *p <= '9');
-        if (significativo && *p >= '0' && *p <= '9')
-            ++digitos;
-    }
-    char bytes[32];
-    const auto [fim, erro] = std::to_chars(bytes, bytes + sizeof bytes, v, std::chars_format::general, 15);
-    QString texto = erroCurto == std::errc() && erro == std::errc() && digitos <= 15
-        ? QString::fromLatin1(bytes, fim - bytes)
-        : QString::number(v, 'g', 15);
+    QString texto = QString::number(valor + 0.0, 'g', 15);
     texto.replace(u'.', Formatos::kSeparadorDecimal);
     return texto;
 }

@@ -52,19 +52,10 @@ public:
 
     // From a tree's element or from one read straight from the text
     // (ElementoTextoXML), which answer alike.
-    // The text comes back in a block of its own, not shared with the element
-    // read: an element's texts lie among the reader's allocations, and once
-    // the elements are let go an item kept that way has its fields scattered
-    // over the heap. Taken here, one after another as the items are built,
-    // they lie together, and the pending check over ten thousand items per
-    // list ran in half the time.
     template <typename Elemento>
     static QString texto(const Elemento& e, const QString& nome, const QString& padrao = QString())
     {
-        if (!e.hasAttribute(nome))
-            return padrao;
-        const QString lido = e.attribute(nome);
-        return lido.isEmpty() ? lido : QString(lido.constData(), lido.size());
+        return e.hasAttribute(nome) ? e.attribute(nome) : padrao;
     }
     template <typename Elemento>
     static double valor(const Elemento& e, const QString& nome, double padrao = 0.0)

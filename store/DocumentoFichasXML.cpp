@@ -6,820 +6,513 @@
 
 #include "core/Excecao.h"
 
+#include <QStringDecoder>
+
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <string_view>
 #include <utility>
-#include <vector>
-
-namespace {
-
-bool espaco(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// A name the store gives its elements: ASCII, no prefix.
-bool nomeSimples(std::string_view nome)
-{
-    if (nome.empty() || !(std::isalpha(static_cast<unsigned char>(nome.front())) || nome.front() == '_'))
-        return false;
-    for (const char c : nome) {
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
-            return false;
-    }
-    return true;
-}
-
-// A start tag from its '<': its name, whether it closes itself, and p moved
-// past its '>'. Attribute values may hold '>' and are skipped whole.
-bool lerInicio(const char*& p, const char* fim, std::string_view& nome, bool& vazio)
-{
-    const char* q = p + 1;
-    const char* comeco = q;
-    while (q < fim && !espaco(*q) && *q != '/' && *q != '>')
-        ++q;
-    if (q == comeco || q >= fim)
-        return false;
-    nome = std::string_view(comeco, static_cast<size_t>(q - comeco));
-    while (q < fim) {
-        const char c = *q;
-        if (c == '"' || c == '\'') {
-            const void* aspas = std::memchr(q + 1, c, static_cast<size_t>(fim - q - 1));
-            if (!aspas)
-                return false;
-            q = static_cast<const char*>(aspas) + 1;
-        } else if (c == '>') {
-            vazio = q[-1] == '/';
-            p = q + 1;
-            return true;
-        } else if (c == '<') {
-            return false;
-        } else {
-            ++q;
-        }
-    }
-    return false;
-}
-
-// p moved past the first occurrence of fecho.
-bool pular(const char*& p, const char* fim, std::string_view fecho)
-{
-    const std::string_view resto(p, static_cast<size_t>(fim - p));
-    const size_t achado = resto.find(fecho);
-    if (achado == std::string_view::npos)
-        return false;
-    p += achado + fecho.size();
-    return true;
-}
-
-enum class Marcacao { Elemento, Pulada, Aberta };
-
-// From a '<' that opens no end tag: a comment, CDATA section or processing
-// instruction is skipped whole (Pulada; Aberta when it never closes);
-// anything else is left where it is, for the caller to read as an element.
-Marcacao pularOutraMarcacao(const char*& p, const char* fim)
-{
-    const std::string_view resto(p, static_cast<size_t>(fim - p));
-    const auto pularAte = [&p, fim](size_t abertura, std::string_view fecho) {
-        p += abertura;
-        return pular(p, fim, fecho) ? Marcacao::Pulada : Marcacao::Aberta;
-    };
-    if (resto.starts_with("<!--"))
-        return pularAte(4, "-->");
-    if (resto.starts_with("<![CDATA["))
-        return pularAte(9, "]]>");
-    if (resto.starts_with("<?"))
-        return pularAte(2, "?>");
-    return Marcacao::Elemento;
-}
-
-// An element from the '<' of its start tag to past its end tag, each end
-// tag matching its start; comments, CDATA and processing instructions inside
-// are skipped whole. Whatever else it holds is for the parser to judge.
-bool lerElemento(const char*& p, const char* fim, std::string_view& nome)
-{
-    bool vazio = false;
-    if (!lerInicio(p, fim, nome, vazio))
-        return false;
-    if (vazio)
-        return true;
-    std::vector<std::string_view> abertos{nome};
-    while (!abertos.empty()) {
-        const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
-        if (!menor)
-            return false;
-        p = static_cast<const char*>(menor);
-        if (fim - p < 2)
-            return false;
-        if (p[1] == '/') {
-            const char* q = p + 2;
-            const char* comeco = q;
-            while (q < fim && !espaco(*q) && *q != '>')
-                ++q;
-            const std::string_view fechado(comeco, static_cast<size_t>(q - comeco));
-            while (q < fim && espaco(*q))
-                ++q;
-            if (q >= fim || *q != '>' || fechado != abertos.back())
-                return false;
-            abertos.pop_back();
-            p = q + 1;
-        } else {
-            const Marcacao marcacao = pularOutraMarcacao(p, fim);
-            if (marcacao == Marcacao::Aberta || (marcacao == Marcacao::Elemento && p[1] == '!'))
-                return false;
-            if (marcacao == Marcacao::Pulada)
-                continue;
-            std::string_view filho;
-            if (!lerInicio(p, fim, filho, vazio))
-                return false;
-            if (!vazio)
-                abertos.push_back(filho);
-        }
-    }
-    return true;
-}
-
-// The UTF-16 units that UTF-8 bytes stand for, as the parser counts columns.
-qsizetype unidades(const char* de, const char* ate)
-{
-    qsizetype n = 0;
-    for (const char* p = de; p < ate; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        if ((b & 0xC0) != 0x80)
-            n += b >= 0xF0 ? 2 : 1;
-    }
-    return n;
-}
-
-// The column, in units, of a byte offset: what lies after the last line break before it.
-qsizetype colunaDe(const QByteArray& bytes, qsizetype posicao)
-{
-    const qsizetype quebra = bytes.lastIndexOf('\n', posicao - 1);
-    return unidades(bytes.constData() + quebra + 1, bytes.constData() + posicao);
-}
-
-} // namespace
 
 DocumentoFichasXML::DocumentoFichasXML(QString ns) : ns_(std::move(ns)) {}
+
+DocumentoFichasXML::~DocumentoFichasXML() = default;
 
 void DocumentoFichasXML::limpar()
 {
     dom_.clear();
-    original_.clear();
-    fimRaiz_ = 0;
-    fatias_.clear();
+    texto_ = QString();
+    pararLeitura();
+    decodificados_ = 0;
+    lido_ = 0;
+    erro_.clear();
+    inteiro_ = false;
+    fichas_.clear();
 }
 
 void DocumentoFichasXML::carregar(const QByteArray& bytes, const QString& nome)
 {
     limpar();
     nome_ = nome;
-    if (fatiar(bytes))
+    if (!QByteArrayView(bytes).isValidUtf8()) {
+        // The bytes read as they are say where the bad encoding is.
+        QXmlStreamReader leitor(bytes);
+        while (!leitor.atEnd())
+            leitor.readNext();
+        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
+                                                                     static_cast<int>(leitor.columnNumber())));
+    }
+    // The reader takes the bytes through a device, a block at a time: given
+    // the text, it would make UTF-8 of it again and decode all of it at once.
+    // The text is decoded as far as the reading has gone: opening a
+    // declaration reads its first fichas only. Room for all of it is set
+    // aside now (no more characters than bytes), so a view of it stays valid.
+    bytes_ = bytes;
+    decodificador_ = QStringDecoder(QStringDecoder::Utf8);
+    texto_.reserve(bytes_.size());
+    dispositivo_ = std::make_unique<QBuffer>(&bytes_);
+    dispositivo_->open(QIODevice::ReadOnly);
+    leitor_ = std::make_unique<QXmlStreamReader>(dispositivo_.get());
+    while (!leitor_->atEnd() && leitor_->readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!leitor_->isStartElement())
+        falhar(*leitor_);
+    const qsizetype fimRaiz = leitor_->characterOffset();
+    decodificarAte(fimRaiz);
+    const qsizetype inicioRaiz = texto_.lastIndexOf(u'<', fimRaiz - 1);
+    const QString nomeRaiz = leitor_->name().toString();
+    if (leitor_->prefix().isEmpty()
+        && QStringView(texto_).sliced(inicioRaiz, fimRaiz - inicioRaiz) == EscritorXML::inicioRaiz(nomeRaiz, ns_)) {
+        dom_.appendChild(dom_.createElementNS(ns_, nomeRaiz));
+        lido_ = fimRaiz;
         return;
+    }
+    // Any other file is read whole.
+    decodificarAte(-1);
+    pararLeitura();
+    const QString todo = std::exchange(texto_, QString());
     try {
-        DocumentoXML::carregar(dom_, bytes, nome);
+        DocumentoXML::carregar(dom_, todo, nome_);
     } catch (const ERepositorioXMLError&) {
         dom_.clear();
         throw;
     }
+    inteiro_ = true;
 }
 
-bool DocumentoFichasXML::fatiar(const QByteArray& bytes)
+void DocumentoFichasXML::decodificarAte(qsizetype caracteres)
 {
-    const std::string_view texto(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (!texto.starts_with(EscritorXML::kDeclaracao))
-        return false;
-    const char* const inicio = bytes.constData();
-    const char* const fim = inicio + bytes.size();
-    const char* p = inicio + EscritorXML::kDeclaracao.size();
-    while (p < fim && espaco(*p))
-        ++p;
-    if (p >= fim || *p != '<')
-        return false;
-    const char* const inicioRaiz = p;
-    std::string_view raiz;
-    bool vazio = false;
-    if (!lerInicio(p, fim, raiz, vazio) || vazio || !nomeSimples(raiz))
-        return false;
-    std::string esperado("<");
-    esperado.append(raiz).append(" xmlns=\"").append(ns_.toStdString()).append("\">");
-    if (std::string_view(inicioRaiz, static_cast<size_t>(p - inicioRaiz)) != esperado)
-        return false;
-    std::string fechoEsperado("</");
-    fechoEsperado.append(raiz).append(">");
+    constexpr qsizetype kBloco = 1 << 20;
+    while ((caracteres < 0 || texto_.size() < caracteres) && decodificados_ < bytes_.size()) {
+        const qsizetype bloco = std::min(kBloco, bytes_.size() - decodificados_);
+        texto_.append(decodificador_(QByteArrayView(bytes_).sliced(decodificados_, bloco)));
+        decodificados_ += bloco;
+    }
+}
 
-    struct Achada {
-        std::string_view nome;
-        qsizetype inicio;
-        qsizetype tamanho;
-    };
-    std::vector<Achada> achadas;
+void DocumentoFichasXML::pararLeitura()
+{
+    leitor_.reset();
+    dispositivo_.reset();
+    bytes_.clear();
+}
+
+void DocumentoFichasXML::falhar(const QXmlStreamReader& leitor)
+{
+    erro_ = DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
+                                             static_cast<int>(leitor.columnNumber()));
+    // What was not read is written back as it is.
+    decodificarAte(-1);
+    pararLeitura();
+    throw ERepositorioXMLError(erro_);
+}
+
+bool DocumentoFichasXML::lerProxima()
+{
+    if (!leitor_) {
+        if (!erro_.isEmpty())
+            throw ERepositorioXMLError(erro_);
+        return false;
+    }
+    QXmlStreamReader& leitor = *leitor_;
     for (;;) {
-        while (p < fim && espaco(*p))
-            ++p;
-        const std::string_view resto(p, static_cast<size_t>(fim - p));
-        if (resto.starts_with(fechoEsperado)) {
-            p += fechoEsperado.size();
-            while (p < fim && espaco(*p))
-                ++p;
-            if (p != fim)
-                return false;
+        switch (leitor.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            // Attribute values hold no '<': the last one before the end of
+            // the start tag opens it.
+            decodificarAte(leitor.characterOffset());
+            const qsizetype inicio = texto_.lastIndexOf(u'<', leitor.characterOffset() - 1);
+            Ficha ficha;
+            // Read whole now: the ficha is read through this once, whether
+            // it is the one asked for or one on the way to it.
+            ficha.lida = leitorItens_.elemento(leitor);
+            if (leitor.hasError())
+                falhar(leitor);
+            const qsizetype fim = leitor.characterOffset();
+            decodificarAte(fim);
+            ficha.substituto = dom_.createElementNS(ns_, ficha.lida->nome());
+            dom_.documentElement().appendChild(ficha.substituto);
+            ficha.antes = texto_.mid(lido_, inicio - lido_);
+            ficha.inicio = inicio;
+            ficha.tamanho = fim - inicio;
+            fichas_.append(ficha);
+            lido_ = fim;
+            return true;
+        }
+        case QXmlStreamReader::EndElement:
+            // The root's end: what follows it must read too.
+            while (!leitor.atEnd())
+                leitor.readNext();
+            if (leitor.hasError())
+                falhar(leitor);
+            decodificarAte(-1);
+            pararLeitura();
+            return false;
+        case QXmlStreamReader::Invalid:
+            falhar(leitor);
+        default:
+            // Blanks between the fichas, or a comment: they go with the
+            // ficha that follows.
             break;
         }
-        if (resto.size() < 2 || resto[0] != '<' || resto[1] == '/' || resto[1] == '!' || resto[1] == '?')
-            return false;
-        const char* comeco = p;
-        std::string_view nome;
-        if (!lerElemento(p, fim, nome) || !nomeSimples(nome))
-            return false;
-        achadas.push_back({nome, comeco - inicio, p - comeco});
     }
+}
 
-    original_ = bytes;
-    fimRaiz_ = (inicioRaiz - inicio) + static_cast<qsizetype>(esperado.size());
-    QDomElement elementoRaiz = dom_.createElementNS(ns_, QString::fromLatin1(raiz.data(), raiz.size()));
-    dom_.appendChild(elementoRaiz);
-    fatias_.reserve(static_cast<qsizetype>(achadas.size()));
-    for (const Achada& achada : achadas) {
-        QDomElement substituto =
-            dom_.createElementNS(ns_, QString::fromLatin1(achada.nome.data(), static_cast<qsizetype>(achada.nome.size())));
-        elementoRaiz.appendChild(substituto);
-        fatias_.append({substituto, achada.inicio, achada.tamanho, QDomElement(), QDomDocument(), QByteArray(), {}, {}});
+void DocumentoFichasXML::lerAte(const QString& ficha)
+{
+    while ((ficha.isEmpty() || DocumentoXML::filho(dom_.documentElement(), ficha).isNull()) && lerProxima()) {
     }
-    return true;
 }
 
 qsizetype DocumentoFichasXML::indiceDe(const QDomElement& elemento) const
 {
-    for (qsizetype i = 0; i < fatias_.size(); ++i) {
-        if (fatias_[i].substituto == elemento)
+    for (qsizetype i = 0; i < fichas_.size(); ++i) {
+        if (fichas_[i].substituto == elemento)
             return i;
     }
     return -1;
 }
 
-const QDomElement& DocumentoFichasXML::lerFatia(Fatia& fatia)
+DocumentoFichasXML::Ficha* DocumentoFichasXML::fichaEmTexto(const QString& ficha)
 {
-    if (!fatia.lido.isNull())
-        return fatia.lido;
-    consolidar(fatia);
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (fatia.apartado.setContent(envolto(fatia), true, &erro, &linha, &coluna)) {
-        fatia.lido = fatia.apartado.documentElement().firstChildElement();
-        return fatia.lido;
+    lerAte(ficha);
+    const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
+    return indice < 0 || fichas_[indice].carregada ? nullptr : &fichas_[indice];
+}
+
+bool DocumentoFichasXML::tem(const QString& ficha)
+{
+    lerAte(ficha);
+    return !DocumentoXML::filho(dom_.documentElement(), ficha).isNull();
+}
+
+QStringView DocumentoFichasXML::textoDe(Ficha& ficha)
+{
+    if (!ficha.acrescimos.isEmpty()) {
+        QString texto = (ficha.proprio.isNull() ? QStringView(texto_).sliced(ficha.inicio, ficha.tamanho)
+                                                : QStringView(ficha.proprio))
+                            .toString();
+        for (const Acrescimo& acrescimo : std::exchange(ficha.acrescimos, {})) {
+            const Trecho alvo = trecho(texto, acrescimo.filho);
+            if (alvo.inicio < 0)
+                continue;
+            if (alvo.vazio) {
+                // "<Lista/>" becomes "<Lista>" + items + "</Lista>".
+                texto.replace(alvo.fim - 2, 2, u'>' + acrescimo.texto + EscritorXML::fimElemento(alvo.nome));
+            } else {
+                texto.insert(texto.lastIndexOf(u'<', alvo.fim - 1), acrescimo.texto);
+            }
+        }
+        ficha.proprio = std::move(texto);
+        // The elements read before the items were appended no longer are the ficha.
+        ficha.lida.reset();
     }
-    fatia.apartado = QDomDocument();
-    // The position in the file: the lines between the root's start tag and
-    // the ficha come before it, and on the ficha's first line so do the
-    // columns before it. A position up to the end of the root's start tag
-    // (where the parser puts a fault of the encoding) is the same in both.
-    const qsizetype linhasAntes = original_.left(fimRaiz_).count('\n');
-    const qsizetype colunaRaiz = colunaDe(original_, fimRaiz_);
-    if (fatia.proprios.isEmpty() && (linha > linhasAntes + 1 || (linha == linhasAntes + 1 && coluna > colunaRaiz))) {
-        if (linha == linhasAntes + 1)
-            coluna += static_cast<int>(colunaDe(original_, fatia.inicio) - colunaRaiz);
-        linha += static_cast<int>(QByteArrayView(original_).sliced(fimRaiz_, fatia.inicio - fimRaiz_).count('\n'));
-    }
-    throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, linha, coluna));
+    return ficha.proprio.isNull() ? QStringView(texto_).sliced(ficha.inicio, ficha.tamanho) : QStringView(ficha.proprio);
 }
 
-QByteArray DocumentoFichasXML::envolto(const Fatia& fatia) const
+ElementoTextoXML DocumentoFichasXML::elementos(Ficha& ficha)
 {
-    return envolto({bytesDe(fatia)});
+    if (ficha.lida && ficha.acrescimos.isEmpty())
+        return *std::exchange(ficha.lida, std::nullopt);
+    ficha.lida.reset();
+    ElementoTextoXML lida{QString()};
+    lerTexto(textoDe(ficha), [this, &lida](QXmlStreamReader& leitor, qsizetype) { lida = leitorItens_.elemento(leitor); });
+    return lida;
 }
 
-QByteArray DocumentoFichasXML::envolto(std::initializer_list<QByteArrayView> partes) const
+QString DocumentoFichasXML::envolto(QStringView texto) const
 {
-    // Inside the file's own root start tag, so it reads as it would inside
-    // the whole file.
-    const QByteArray fim = fechoRaiz();
-    qsizetype tamanho = fimRaiz_ + fim.size();
-    for (const QByteArrayView parte : partes)
-        tamanho += parte.size();
-    QByteArray bytes;
-    bytes.reserve(tamanho);
-    bytes.append(original_.constData(), fimRaiz_);
-    for (const QByteArrayView parte : partes)
-        bytes.append(parte);
-    bytes.append(fim);
-    return bytes;
+    const QString raiz = DocumentoXML::nomeLocal(dom_.documentElement());
+    QString documento = EscritorXML::inicioRaiz(raiz, ns_);
+    documento.append(texto);
+    documento.append(EscritorXML::fimElemento(raiz));
+    return documento;
 }
 
-QByteArray DocumentoFichasXML::inicioArquivo() const
+void DocumentoFichasXML::lerTexto(QStringView texto, const std::function<void(QXmlStreamReader&, qsizetype)>& ler) const
 {
-    QString inicio;
-    EscritorXML escritor(inicio);
-    escritor.declaracao();
-    escritor.inicio(dom_.documentElement(), true);
-    return inicio.toUtf8();
+    const qsizetype antes = EscritorXML::inicioRaiz(DocumentoXML::nomeLocal(dom_.documentElement()), ns_).size();
+    QXmlStreamReader leitor(envolto(texto));
+    if (leitor.readNextStartElement() && leitor.readNextStartElement())
+        ler(leitor, antes);
+    // A ficha's text read whole when it was found, or written by the
+    // store: a fault here is the text's own.
+    if (leitor.hasError())
+        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome_, static_cast<int>(leitor.lineNumber()),
+                                                                     static_cast<int>(leitor.columnNumber())));
 }
 
-QByteArray DocumentoFichasXML::fechoRaiz() const
+DocumentoFichasXML::Trecho DocumentoFichasXML::trecho(QStringView texto, const QString& filho) const
 {
-    QString fim;
-    EscritorXML(fim).fim(dom_.documentElement());
-    return fim.toUtf8();
+    Trecho achado;
+    lerTexto(texto, [&achado, &filho, texto](QXmlStreamReader& leitor, qsizetype antes) {
+        if (!filho.isEmpty()) {
+            for (;;) {
+                if (!leitor.readNextStartElement())
+                    return;
+                if (leitor.name() == filho)
+                    break;
+                leitor.skipCurrentElement();
+            }
+        }
+        const qsizetype fimInicio = leitor.characterOffset() - antes;
+        achado.inicio = texto.first(fimInicio).lastIndexOf(u'<');
+        achado.nome = leitor.qualifiedName().toString();
+        leitor.skipCurrentElement();
+        achado.fim = leitor.characterOffset() - antes;
+        // An element that closes itself ends where its start tag does.
+        achado.vazio = achado.fim == fimInicio;
+    });
+    return achado;
 }
 
-QByteArrayView DocumentoFichasXML::bytesDe(const Fatia& fatia) const
+QDomElement DocumentoFichasXML::arvore(Ficha& ficha, QDomDocument& documento)
 {
-    return fatia.proprios.isEmpty() ? QByteArrayView(original_).sliced(fatia.inicio, fatia.tamanho)
-                                    : QByteArrayView(fatia.proprios);
+    DocumentoXML::carregar(documento, envolto(textoDe(ficha)), nome_);
+    return documento.documentElement().firstChildElement();
 }
 
 void DocumentoFichasXML::carregarNoDocumento(qsizetype indice)
 {
-    Fatia& fatia = fatias_[indice];
-    const QDomElement lido = lerFatia(fatia);
-    // A ficha written from this document goes back as it is; one parsed
-    // apart is copied in.
-    const QDomNode carregado = fatia.apartado.isNull() ? QDomNode(lido) : dom_.importNode(lido, true);
-    dom_.documentElement().replaceChild(carregado, fatia.substituto);
-    fatias_.removeAt(indice);
-    if (fatias_.isEmpty())
-        original_.clear();
+    Ficha& ficha = fichas_[indice];
+    if (ficha.carregada)
+        return;
+    QDomDocument apartado;
+    const QDomElement carregado = dom_.importNode(arvore(ficha, apartado), true).toElement();
+    dom_.documentElement().replaceChild(carregado, ficha.substituto);
+    ficha.substituto = carregado;
+    ficha.carregada = true;
+    ficha.proprio = QString();
+    ficha.lida.reset();
 }
 
 QDomDocument& DocumentoFichasXML::documento()
 {
-    if (!fatias_.isEmpty() && carregarDeUmaVez())
-        return dom_;
-    while (!fatias_.isEmpty())
-        carregarNoDocumento(0);
+    lerAte(QString());
+    for (qsizetype i = 0; i < fichas_.size(); ++i)
+        carregarNoDocumento(i);
     return dom_;
-}
-
-bool DocumentoFichasXML::carregarDeUmaVez()
-{
-    QDomNode no = dom_.documentElement().firstChild();
-    for (const Fatia& fatia : fatias_) {
-        if (no != fatia.substituto || !fatia.proprios.isEmpty() || !fatia.acrescimos.isEmpty() || !fatia.lido.isNull())
-            return false;
-        no = no.nextSibling();
-    }
-    // A file that does not parse whole is left to the fichas, each of which
-    // says where its damage is.
-    QDomDocument inteiro;
-    if (!no.isNull() || !inteiro.setContent(original_, true))
-        return false;
-    dom_ = inteiro;
-    fatias_.clear();
-    original_.clear();
-    return true;
 }
 
 QDomDocument& DocumentoFichasXML::documentoCom(const QString& ficha)
 {
-    if (ficha.isEmpty() || fatias_.isEmpty())
-        return dom_;
-    const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
-    if (indice >= 0)
-        carregarNoDocumento(indice);
+    lerAte(ficha);
+    if (!ficha.isEmpty()) {
+        const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
+        if (indice >= 0)
+            carregarNoDocumento(indice);
+    }
     return dom_;
 }
 
 void DocumentoFichasXML::ler(const QString& ficha, const QString& anterior,
                              const std::function<void(const QDomElement&)>& ler)
 {
+    lerAte(ficha);
     const QDomElement elemento = DocumentoXML::obterOuCriar(dom_, ns_, ficha, anterior);
     const qsizetype indice = indiceDe(elemento);
-    ler(indice < 0 ? elemento : lerFatia(fatias_[indice]));
-}
-
-DocumentoFichasXML::Fatia* DocumentoFichasXML::fatiaEmTexto(const QString& ficha)
-{
-    const qsizetype indice = indiceDe(DocumentoXML::filho(dom_.documentElement(), ficha));
-    if (indice < 0 || !fatias_[indice].lido.isNull())
-        return nullptr;
-    return &fatias_[indice];
+    if (indice < 0) {
+        ler(elemento);
+        return;
+    }
+    if (fichas_[indice].carregada) {
+        ler(elemento);
+        return;
+    }
+    fichas_[indice].lida.reset();
+    QDomDocument apartado;
+    ler(arvore(fichas_[indice], apartado));
 }
 
 bool DocumentoFichasXML::lerItens(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
 {
-    Fatia* fatia = fatiaEmTexto(ficha);
-    if (fatia)
-        consolidar(*fatia);
-    QList<ElementoTextoXML> itens;
-    if (!fatia || !LeitorItensXML::ler(envolto(*fatia), itens))
+    Ficha* lida = fichaEmTexto(ficha);
+    if (!lida)
         return false;
-    for (const ElementoTextoXML& item : itens)
+    const ElementoTextoXML lidos = elementos(*lida);
+    for (const ElementoTextoXML& item : lidos.filhos())
         ler(item);
     return true;
 }
 
 bool DocumentoFichasXML::lerFicha(const QString& ficha, const std::function<void(const ElementoTextoXML&)>& ler)
 {
-    Fatia* fatia = fatiaEmTexto(ficha);
-    if (!fatia)
+    Ficha* lida = fichaEmTexto(ficha);
+    if (!lida)
         return false;
-    consolidar(*fatia);
-    // Inside one more element the ficha is an item of it.
-    QList<ElementoTextoXML> lidos;
-    if (!LeitorItensXML::ler(envolto({"<Ficha>", bytesDe(*fatia), "</Ficha>"}), lidos) || lidos.size() != 1)
-        return false;
-    ler(lidos.first());
-    return true;
-}
-
-bool DocumentoFichasXML::estruturar(Fatia& fatia) const
-{
-    Estrutura& estrutura = fatia.estrutura;
-    if (estrutura.estado != Estrutura::Estado::NaoLida)
-        return estrutura.estado == Estrutura::Estado::Lida;
-    estrutura.estado = Estrutura::Estado::Recusada;
-    // Damage anywhere in the ficha is the tree's to report, even when the
-    // child asked for reads. Every child is taken on the way, for when it is
-    // asked for.
-    if (!LeitorItensXML::ler(envolto(fatia), estrutura.aguardando))
-        return false;
-    if (localizarFilhos(fatia))
-        return true;
-    // A ficha whose children this does not find goes to the tree, and
-    // nothing read on the way is kept.
-    estrutura.aguardando.clear();
-    return false;
-}
-
-bool DocumentoFichasXML::localizarFilhos(Fatia& fatia) const
-{
-    Estrutura& estrutura = fatia.estrutura;
-    estrutura.estado = Estrutura::Estado::Recusada;
-    const QByteArrayView bytes = bytesDe(fatia);
-    const char* const inicio = bytes.data();
-    const char* const fim = inicio + bytes.size();
-    const char* p = inicio;
-    std::string_view nome;
-    bool vazio = false;
-    if (!lerInicio(p, fim, nome, vazio))
-        return false;
-    estrutura.fimInicio = p - inicio;
-    estrutura.inicioFim = vazio ? estrutura.fimInicio : bytes.lastIndexOf('<');
-    QList<FilhoFatia> filhos;
-    while (!vazio) {
-        const void* menor = std::memchr(p, '<', static_cast<size_t>(fim - p));
-        if (!menor)
-            return false;
-        p = static_cast<const char*>(menor);
-        const std::string_view resto(p, static_cast<size_t>(fim - p));
-        if (resto.starts_with("</"))
-            break;
-        const Marcacao marcacao = pularOutraMarcacao(p, fim);
-        if (marcacao == Marcacao::Aberta)
-            return false;
-        if (marcacao == Marcacao::Elemento) {
-            const char* comeco = p;
-            std::string_view filho;
-            if (!lerElemento(p, fim, filho))
-                return false;
-            // The tree matches a child by its local name.
-            const std::string_view local = filho.substr(filho.find(':') + 1);
-            filhos.append({QString::fromUtf8(local.data(), static_cast<qsizetype>(local.size())), comeco - inicio,
-                           p - comeco});
-        }
-    }
-    if (p - inicio != estrutura.inicioFim)
-        return false;
-    estrutura.filhos = filhos;
-    estrutura.estado = Estrutura::Estado::Lida;
+    ler(elementos(*lida));
     return true;
 }
 
 bool DocumentoFichasXML::lerFilho(const QString& ficha, const QString& filho,
                                   const std::function<void(const ElementoTextoXML&)>& ler)
 {
-    Fatia* fatia = fatiaEmTexto(ficha);
-    if (!fatia)
+    Ficha* lida = fichaEmTexto(ficha);
+    if (!lida)
         return false;
-    consolidar(*fatia);
-    QList<ElementoTextoXML> lidos;
-    if (!estruturar(*fatia) || (!tomarAguardando(*fatia, filho, lidos) && !lerSoFilho(*fatia, filho, lidos)))
-        return false;
+    // The ficha's other children are asked for in turn (the lists of a
+    // rural side, the holder's and the dependants' income): its elements are
+    // kept for them rather than read again from its text for each.
+    const ElementoTextoXML todos = elementos(*lida);
+    lida->lida = todos;
     // The first of that name, as the tree finds it.
-    ler(lidos.isEmpty() ? ElementoTextoXML(filho) : lidos.first());
-    return true;
-}
-
-bool DocumentoFichasXML::tomarAguardando(Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos)
-{
-    QList<ElementoTextoXML>& aguardando = fatia.estrutura.aguardando;
-    bool tomou = false;
-    for (qsizetype i = 0; i < aguardando.size();) {
-        if (aguardando.at(i).nome() == filho) {
-            lidos.append(aguardando.takeAt(i));
-            tomou = true;
-        } else {
-            ++i;
+    for (const ElementoTextoXML& e : todos.filhos()) {
+        if (e.nome() == filho) {
+            ler(e);
+            return true;
         }
     }
-    return tomou;
-}
-
-bool DocumentoFichasXML::lerSoFilho(const Fatia& fatia, const QString& filho, QList<ElementoTextoXML>& lidos) const
-{
-    const Estrutura& estrutura = fatia.estrutura;
-    const auto achado = std::find_if(estrutura.filhos.cbegin(), estrutura.filhos.cend(),
-                                     [&filho](const FilhoFatia& f) { return f.nome == filho; });
-    if (achado == estrutura.filhos.cend())
-        return true;
-    // The child alone inside the ficha's start and end tags, as the ficha's
-    // start tag may declare what its names and prefixes mean.
-    const QByteArrayView texto = bytesDe(fatia);
-    return LeitorItensXML::ler(envolto({texto.first(estrutura.fimInicio), texto.sliced(achado->inicio, achado->tamanho),
-                                        texto.sliced(estrutura.inicioFim)}),
-                               lidos);
+    ler(ElementoTextoXML(filho));
+    return true;
 }
 
 bool DocumentoFichasXML::nomesFilhos(const QString& ficha, QStringList& nomes)
 {
-    Fatia* fatia = fatiaEmTexto(ficha);
-    if (!fatia)
+    Ficha* lida = fichaEmTexto(ficha);
+    if (!lida)
         return false;
-    // Items appended to a child leave the children's names as they are,
-    // and the ficha's bytes need not be made again to give them; items of
-    // the ficha itself are children of their own.
-    if (fatia->estrutura.estado != Estrutura::Estado::Lida
-        || std::any_of(fatia->acrescimos.cbegin(), fatia->acrescimos.cend(),
-                       [](const Acrescimo& a) { return a.filho.isEmpty(); }))
-        consolidar(*fatia);
-    if (!estruturar(*fatia))
-        return false;
-    nomes.clear();
-    for (const FilhoFatia& filho : fatia->estrutura.filhos)
-        nomes << filho.nome;
+    // Items appended to a child leave the names as they are: a list that
+    // asks for them on every inclusion gets them without its text being
+    // made again.
+    if (lida->filhosConhecidos) {
+        nomes = lida->filhos;
+        return true;
+    }
+    QStringList achados;
+    if (lida->lida && lida->acrescimos.isEmpty()) {
+        for (const ElementoTextoXML& e : lida->lida->filhos())
+            achados << e.nome();
+        lida->filhos = achados;
+        lida->filhosConhecidos = true;
+        nomes = achados;
+        return true;
+    }
+    lerTexto(textoDe(*lida), [&achados](QXmlStreamReader& leitor, qsizetype) {
+        while (leitor.readNextStartElement()) {
+            achados << leitor.name().toString();
+            leitor.skipCurrentElement();
+        }
+    });
+    lida->filhos = achados;
+    lida->filhosConhecidos = true;
+    nomes = achados;
     return true;
 }
 
-void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterior, const QByteArray& texto)
+void DocumentoFichasXML::substituir(const QString& ficha, const QString& anterior, const QString& texto)
 {
     QDomElement raiz = dom_.documentElement();
     // No document loaded: nothing to put it in, and nothing will be written.
     if (raiz.isNull())
         return;
-    if (original_.isEmpty()) {
-        // No ficha waits as bytes: the root's start tag, as the store writes
-        // it, opens the bytes the new one will wait in.
-        original_ = inicioArquivo();
-        fimRaiz_ = original_.size();
+    lerAte(ficha);
+    if (inteiro_) {
+        DocumentoXML::substituirOuColocar(raiz, DocumentoXML::lerElemento(dom_, ns_, texto, ficha), anterior);
+        return;
     }
-    QDomElement substituto = dom_.createElementNS(ns_, ficha);
-    DocumentoXML::substituirOuColocar(raiz, substituto, anterior);
-    // Kept apart rather than added to the file's bytes, which a declaration
-    // of ten thousand items would copy whole.
-    fatias_.append({substituto, 0, texto.size(), QDomElement(), QDomDocument(), texto, {}, {}});
-}
-
-bool DocumentoFichasXML::acrescentar(const QString& ficha, const QString& filho, const QByteArray& texto)
-{
-    Fatia* fatia = fatiaParaEmendar(ficha, !filho.isEmpty());
-    if (!fatia)
-        return false;
-    if (filho.isEmpty()) {
-        // A ficha that closes itself has no end tag to put items before.
-        const QByteArrayView bytes = bytesDe(*fatia);
-        const qsizetype fimFicha = bytes.lastIndexOf('<');
-        if (fimFicha <= 0 || !bytes.sliced(fimFicha).startsWith("</"))
-            return false;
-    } else if (std::none_of(fatia->estrutura.filhos.cbegin(), fatia->estrutura.filhos.cend(),
-                            [&filho](const FilhoFatia& f) { return f.nome == filho; })) {
-        return false;
+    const QDomElement atual = DocumentoXML::filho(raiz, ficha);
+    const qsizetype indice = indiceDe(atual);
+    if (indice >= 0) {
+        Ficha& substituida = fichas_[indice];
+        if (substituida.carregada) {
+            substituida.substituto = dom_.createElementNS(ns_, ficha);
+            raiz.replaceChild(substituida.substituto, atual);
+            substituida.carregada = false;
+        }
+        substituida.proprio = texto;
+        substituida.acrescimos.clear();
+        substituida.filhosConhecidos = false;
+        substituida.lida.reset();
+        return;
     }
-    const auto achado = std::find_if(fatia->acrescimos.begin(), fatia->acrescimos.end(),
-                                     [&filho](const Acrescimo& a) { return a.filho == filho; });
-    if (achado == fatia->acrescimos.end())
-        fatia->acrescimos.append({filho, texto});
+    Ficha nova;
+    nova.substituto = dom_.createElementNS(ns_, ficha);
+    nova.proprio = texto;
+    if (atual.isNull())
+        DocumentoXML::colocarApos(raiz, nova.substituto, anterior);
     else
-        achado->texto += texto;
+        raiz.replaceChild(nova.substituto, atual);
+    fichas_.append(nova);
+}
+
+bool DocumentoFichasXML::acrescentar(const QString& ficha, const QString& filho, const QString& texto)
+{
+    Ficha* alvo = fichaEmTexto(ficha);
+    if (!alvo)
+        return false;
+    if (!filho.isEmpty()) {
+        QStringList nomes;
+        nomesFilhos(ficha, nomes);
+        if (!nomes.contains(filho))
+            return false;
+    } else {
+        // A new child of the ficha itself.
+        alvo->filhosConhecidos = false;
+    }
+    if (!alvo->acrescimos.isEmpty() && alvo->acrescimos.last().filho == filho)
+        alvo->acrescimos.last().texto += texto;
+    else
+        alvo->acrescimos.append({filho, texto});
     return true;
 }
 
-bool DocumentoFichasXML::substituirFilho(const QString& ficha, const QString& filho, const QByteArray& texto)
+bool DocumentoFichasXML::substituirFilho(const QString& ficha, const QString& filho, const QString& texto)
 {
-    Fatia* fatia = fatiaParaEmendar(ficha, true);
-    if (!fatia)
+    Ficha* alvo = fichaEmTexto(ficha);
+    if (!alvo)
         return false;
-    const QList<FilhoFatia>& filhos = fatia->estrutura.filhos;
-    const qsizetype indice =
-        std::find_if(filhos.cbegin(), filhos.cend(), [&filho](const FilhoFatia& f) { return f.nome == filho; })
-        - filhos.cbegin();
-    if (indice == filhos.size())
+    // What was appended to that child is in what replaces it.
+    alvo->acrescimos.removeIf([&filho](const Acrescimo& a) { return a.filho == filho; });
+    QString atual = textoDe(*alvo).toString();
+    const Trecho antigo = trecho(atual, filho);
+    if (filho.isEmpty() || antigo.inicio < 0)
         return false;
-    // What was appended to that child is in what replaces it; what was
-    // appended to the others moves its place, not its order.
-    fatia->acrescimos.removeIf([&filho](const Acrescimo& a) { return a.filho == filho; });
-    consolidar(*fatia);
-    fatia->estrutura.aguardando.removeIf([&filho](const ElementoTextoXML& e) { return e.nome() == filho; });
-    const FilhoFatia antigo = filhos.at(indice);
-    emendar(*fatia, antigo.inicio, antigo.inicio + antigo.tamanho, {texto});
+    atual.replace(antigo.inicio, antigo.fim - antigo.inicio, texto);
+    alvo->proprio = std::move(atual);
+    alvo->lida.reset();
     return true;
-}
-
-DocumentoFichasXML::Fatia* DocumentoFichasXML::fatiaParaEmendar(const QString& ficha, bool comFilhos)
-{
-    const QDomElement elemento = DocumentoXML::filho(dom_.documentElement(), ficha);
-    if (elemento.isNull())
-        return nullptr;
-    qsizetype indice = indiceDe(elemento);
-    if (indice < 0)
-        indice = devolverAoTexto(elemento);
-    if (indice < 0)
-        return nullptr;
-    Fatia& fatia = fatias_[indice];
-    if (!fatia.lido.isNull()) {
-        fatia.estrutura = {};
-        if (comFilhos && !localizarFilhos(fatia))
-            return nullptr;
-        fatia.lido = QDomElement();
-        fatia.apartado = QDomDocument();
-    }
-    if (comFilhos && !estruturar(fatia))
-        return nullptr;
-    return &fatia;
-}
-
-qsizetype DocumentoFichasXML::devolverAoTexto(const QDomElement& elemento)
-{
-    // Written as bytes() writes a loaded ficha: the start tag, each child,
-    // the end tag, with each child's place noted on the way.
-    QString texto;
-    EscritorXML escritor(texto);
-    escritor.inicio(elemento, false);
-    QByteArray bytes = texto.toUtf8();
-    Estrutura estrutura;
-    estrutura.fimInicio = bytes.size();
-    for (QDomNode no = elemento.firstChild(); !no.isNull(); no = no.nextSibling()) {
-        if (no.isText() || no.isCDATASection())
-            return -1;
-        if (!no.isElement())
-            continue;
-        texto.clear();
-        escritor.elemento(no.toElement());
-        const qsizetype inicio = bytes.size();
-        bytes += texto.toUtf8();
-        estrutura.filhos.append({DocumentoXML::nomeLocal(no.toElement()), inicio, bytes.size() - inicio});
-    }
-    if (estrutura.filhos.isEmpty())
-        return -1;
-    estrutura.inicioFim = bytes.size();
-    texto.clear();
-    escritor.fim(elemento);
-    bytes += texto.toUtf8();
-    estrutura.estado = Estrutura::Estado::Lida;
-
-    if (original_.isEmpty()) {
-        original_ = inicioArquivo();
-        fimRaiz_ = original_.size();
-    }
-    QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(elemento));
-    dom_.documentElement().replaceChild(substituto, elemento);
-    const qsizetype tamanho = bytes.size();
-    fatias_.append({substituto, 0, tamanho, QDomElement(), QDomDocument(), std::move(bytes), estrutura, {}});
-    return fatias_.size() - 1;
-}
-
-void DocumentoFichasXML::consolidar(Fatia& fatia)
-{
-    if (fatia.acrescimos.isEmpty())
-        return;
-    const QList<Acrescimo> acrescimos = std::exchange(fatia.acrescimos, {});
-    Estrutura& estrutura = fatia.estrutura;
-    for (const Acrescimo& acrescimo : acrescimos) {
-        if (acrescimo.filho.isEmpty()) {
-            const qsizetype fimFicha = bytesDe(fatia).lastIndexOf('<');
-            emendar(fatia, fimFicha, fimFicha, {acrescimo.texto});
-            // The items are new children of the ficha, found again when
-            // the children are known.
-            if (estrutura.estado == Estrutura::Estado::Lida)
-                localizarFilhos(fatia);
-            continue;
-        }
-        for (qsizetype i = 0; i < estrutura.filhos.size(); ++i) {
-            if (estrutura.filhos.at(i).nome == acrescimo.filho) {
-                acrescentarAoFilho(fatia, i, acrescimo.texto);
-                break;
-            }
-        }
-        estrutura.aguardando.removeIf([&acrescimo](const ElementoTextoXML& e) { return e.nome() == acrescimo.filho; });
-    }
-}
-
-void DocumentoFichasXML::acrescentarAoFilho(Fatia& fatia, qsizetype indiceFilho, const QByteArray& texto)
-{
-    const FilhoFatia filho = fatia.estrutura.filhos.at(indiceFilho);
-    const QByteArrayView bytes = bytesDe(fatia).sliced(filho.inicio, filho.tamanho);
-    if (!bytes.endsWith("/>")) {
-        const qsizetype fimFilho = filho.inicio + bytes.lastIndexOf('<');
-        emendar(fatia, fimFilho, fimFilho, {texto});
-        return;
-    }
-    // "<Lista/>" becomes "<Lista>" + items + "</Lista>", under the name its
-    // start tag gives, prefix and all.
-    qsizetype fimNome = 1;
-    while (fimNome < bytes.size() && !espaco(bytes.at(fimNome)) && bytes.at(fimNome) != '/')
-        ++fimNome;
-    const QByteArray inicioTag = bytes.first(bytes.size() - 2).toByteArray();
-    const QByteArray fimTag = "</" + bytes.sliced(1, fimNome - 1).toByteArray() + '>';
-    emendar(fatia, filho.inicio, filho.inicio + filho.tamanho, {inicioTag, ">", texto, fimTag});
-}
-
-void DocumentoFichasXML::emendar(Fatia& fatia, qsizetype de, qsizetype ate, std::initializer_list<QByteArrayView> partes)
-{
-    const QByteArrayView atual = bytesDe(fatia);
-    qsizetype tamanho = atual.size() - (ate - de);
-    for (const QByteArrayView parte : partes)
-        tamanho += parte.size();
-    QByteArray bytes;
-    bytes.reserve(tamanho);
-    bytes.append(atual.first(de));
-    for (const QByteArrayView parte : partes)
-        bytes.append(parte);
-    bytes.append(atual.sliced(ate));
-    const qsizetype delta = bytes.size() - atual.size();
-    fatia.proprios = std::move(bytes);
-    fatia.inicio = 0;
-    fatia.tamanho = fatia.proprios.size();
-
-    Estrutura& estrutura = fatia.estrutura;
-    for (FilhoFatia& filho : estrutura.filhos) {
-        const qsizetype fimFilho = filho.inicio + filho.tamanho;
-        if (filho.inicio >= ate)
-            filho.inicio += delta;
-        else if (filho.inicio <= de && ate <= fimFilho && !(de == ate && de == fimFilho))
-            filho.tamanho += delta;
-    }
-    if (estrutura.inicioFim >= ate)
-        estrutura.inicioFim += delta;
 }
 
 QByteArray DocumentoFichasXML::bytes()
 {
-    // Stand-ins replaced by new fichas are gone from the tree.
-    fatias_.removeIf([](const Fatia& fatia) { return fatia.substituto.parentNode().isNull(); });
     QDomElement raiz = dom_.documentElement();
-    bool soElementos = !raiz.isNull() && raiz.hasChildNodes();
-    for (QDomNode no = raiz.firstChild(); soElementos && !no.isNull(); no = no.nextSibling())
-        soElementos = no.isElement();
-    if (!soElementos)
-        return DocumentoXML::bytes(documento());
+    // Nothing of the file held apart, nothing left to read: the tree is the document.
+    if (inteiro_ || raiz.isNull() || (fichas_.isEmpty() && !leitor_ && erro_.isEmpty()))
+        return EscritorXML::bytes(dom_);
 
+    const QString nomeRaiz = DocumentoXML::nomeLocal(raiz);
+    decodificarAte(-1);
+    // Written as UTF-8 piece by piece: the whole document as one text would
+    // take twice the file's size.
     QByteArray saida;
-    qsizetype tamanho = original_.size() + 4096;
-    for (const Fatia& fatia : fatias_)
-        tamanho += fatia.proprios.size();
-    saida.reserve(tamanho);
-    saida += inicioArquivo();
-    const qsizetype fimInicio = saida.size();
-
-    struct Escrita {
-        QDomElement elemento;
-        qsizetype fatia; // the stand-in's, or -1 for a loaded ficha
-        qsizetype inicio;
-        qsizetype tamanho;
-    };
-    QList<Escrita> escritas;
-    qsizetype proxima = 0; // the stand-ins come in document order
-    QString texto;
-    EscritorXML escritor(texto);
-    for (QDomElement e = raiz.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const qsizetype inicio = saida.size();
-        qsizetype indice = proxima < fatias_.size() && fatias_[proxima].substituto == e ? proxima : indiceDe(e);
-        if (indice >= 0) {
-            consolidar(fatias_[indice]);
-            saida.append(bytesDe(fatias_[indice]));
-            proxima = indice + 1;
+    saida.reserve(texto_.size() + 4096);
+    saida += EscritorXML::declaracaoTexto().toUtf8();
+    saida += EscritorXML::inicioRaiz(nomeRaiz, ns_).toUtf8();
+    QList<Ficha> fichas;
+    for (QDomElement e = raiz.firstChildElement(); !e.isNull();) {
+        const QDomElement proximo = e.nextSiblingElement();
+        const qsizetype indice = indiceDe(e);
+        Ficha ficha = indice >= 0 ? fichas_[indice] : Ficha();
+        saida += ficha.antes.toUtf8();
+        if (indice >= 0 && !ficha.carregada) {
+            saida += textoDe(fichas_[indice]).toUtf8();
+            ficha = fichas_[indice];
         } else {
-            texto.clear();
-            escritor.elemento(e);
-            saida += texto.toUtf8();
+            // A ficha loaded in the tree, or new, waits as its text from now on.
+            ficha.proprio = EscritorXML::texto(e);
+            ficha.carregada = false;
+            ficha.filhosConhecidos = false;
+            ficha.lida.reset();
+            ficha.substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(e));
+            raiz.replaceChild(ficha.substituto, e);
+            saida += ficha.proprio.toUtf8();
         }
-        escritas.append({e, indice, inicio, saida.size() - inicio});
+        fichas.append(ficha);
+        e = proximo;
     }
-    saida += fechoRaiz();
-    saida += '\n';
-
-    // From here on the written bytes are what every ficha waits as.
-    original_ = saida;
-    fimRaiz_ = fimInicio;
-    QList<Fatia> fatias;
-    fatias.reserve(escritas.size());
-    for (const Escrita& escrita : escritas) {
-        if (escrita.fatia >= 0) {
-            Fatia fatia = fatias_[escrita.fatia];
-            fatia.inicio = escrita.inicio;
-            fatia.tamanho = escrita.tamanho;
-            fatia.proprios.clear();
-            fatias.append(fatia);
-        } else {
-            // The loaded ficha leaves the tree and stays as what was read.
-            QDomElement substituto = dom_.createElementNS(ns_, DocumentoXML::nomeLocal(escrita.elemento));
-            raiz.replaceChild(substituto, escrita.elemento);
-            fatias.append({substituto, escrita.inicio, escrita.tamanho, escrita.elemento, QDomDocument(), QByteArray(), {}, {}});
-        }
-    }
-    fatias_ = fatias;
+    // What was not read yet goes as it is, the root's end with it.
+    if (leitor_ || !erro_.isEmpty())
+        saida += QStringView(texto_).sliced(lido_).toUtf8();
+    else
+        saida += (EscritorXML::fimElemento(nomeRaiz) + u'\n').toUtf8();
+    fichas_ = fichas;
     return saida;
 }

@@ -45,23 +45,23 @@ QDomElement DocumentoXML::obterOuCriar(QDomDocument& documento, const QString& n
     return elemento;
 }
 
-QString DocumentoXML::esqueleto(const QString& raiz, const QString& ns)
+QByteArray DocumentoXML::esqueleto(const QString& raiz, const QString& ns)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\"/>").arg(raiz, ns);
+    QDomDocument documento;
+    vazio(documento, raiz, ns);
+    return bytes(documento);
+}
+
+void DocumentoXML::vazio(QDomDocument& documento, const QString& raiz, const QString& ns)
+{
+    for (QDomNode no = documento.firstChild(); !no.isNull(); no = documento.firstChild())
+        documento.removeChild(no);
+    documento.appendChild(documento.createElementNS(ns, raiz));
 }
 
 QByteArray DocumentoXML::bytes(const QDomDocument& documento)
 {
-    // Every element of the store is in its one namespace, declared once on
-    // the root as the default; QDom would repeat it on every element.
-    QString texto;
-    EscritorXML escritor(texto);
-    escritor.declaracao();
-    const QDomElement raiz = documento.documentElement();
-    if (!raiz.isNull())
-        escritor.elemento(raiz, true);
-    texto += u'\n';
-    return texto.toUtf8();
+    return EscritorXML::bytes(documento);
 }
 
 QString DocumentoXML::mensagemCorrompido(const QString& nome, int linha, int coluna)
@@ -77,22 +77,37 @@ QString DocumentoXML::nomeLocal(const QDomNode& no)
     return no.localName().isEmpty() ? no.nodeName() : no.localName();
 }
 
-void DocumentoXML::carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome)
+namespace {
+
+void lerDocumento(QDomDocument& documento, QXmlStreamReader& leitor, const QString& nome)
 {
     QString erro;
     int linha = 0;
     int coluna = 0;
-    if (!documento.setContent(bytes, true, &erro, &linha, &coluna))
-        throw ERepositorioXMLError(mensagemCorrompido(nome, linha, coluna));
+    if (!documento.setContent(&leitor, true, &erro, &linha, &coluna))
+        throw ERepositorioXMLError(DocumentoXML::mensagemCorrompido(nome, linha, coluna));
 }
 
-QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto,
+} // namespace
+
+void DocumentoXML::carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome)
+{
+    QXmlStreamReader leitor(bytes);
+    lerDocumento(documento, leitor, nome);
+}
+
+void DocumentoXML::carregar(QDomDocument& documento, const QString& texto, const QString& nome)
+{
+    QXmlStreamReader leitor(texto);
+    lerDocumento(documento, leitor, nome);
+}
+
+QDomElement DocumentoXML::lerElemento(QDomDocument& documento, const QString& ns, const QString& texto,
                                       const QString& nome)
 {
     QDomDocument apartado;
-    const QByteArray envolto = QByteArrayLiteral("<r xmlns=\"") + ns.toUtf8() + QByteArrayLiteral("\">") + texto
-        + QByteArrayLiteral("</r>");
-    carregar(apartado, envolto, nome);
+    carregar(apartado, EscritorXML::inicioRaiz(QStringLiteral("r"), ns) + texto + EscritorXML::fimElemento(QStringLiteral("r")),
+             nome);
     return documento.importNode(apartado.documentElement().firstChildElement(), true).toElement();
 }
 

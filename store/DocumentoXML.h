@@ -20,23 +20,27 @@ public:
     static QDomElement obterOuCriar(QDomDocument& documento, const QString& ns, const QString& nome,
                                     const QString& anterior);
 
-    // "<?xml version=...?>" and an empty root with the namespace as default.
-    static QString esqueleto(const QString& raiz, const QString& ns);
-    // The document as written to its file: UTF-8, without indentation.
+    // The file of an empty root with the namespace as default.
+    static QByteArray esqueleto(const QString& raiz, const QString& ns);
+    // The document emptied down to a root of that name in the namespace.
+    static void vazio(QDomDocument& documento, const QString& raiz, const QString& ns);
+    // The document as written to its file (EscritorXML::bytes).
     static QByteArray bytes(const QDomDocument& documento);
 
-    // An element written as text (UTF-8), read into the document in its
-    // namespace, not yet placed; ERepositorioXMLError naming it as nome when
-    // it does not load.
-    static QDomElement lerElemento(QDomDocument& documento, const QString& ns, const QByteArray& texto,
+    // An element written as text, read into the document in its namespace,
+    // not yet placed; ERepositorioXMLError naming it as nome when it does
+    // not load.
+    static QDomElement lerElemento(QDomDocument& documento, const QString& ns, const QString& texto,
                                    const QString& nome);
 
     // The element's or attribute's local name; its whole name when it has none.
     static QString nomeLocal(const QDomNode& no);
 
-    // Loads the bytes into the document; ERepositorioXMLError with
-    // mensagemCorrompido, naming the file as nome, when they do not load.
+    // Reads the file's bytes (or its text) into the document with
+    // QXmlStreamReader; ERepositorioXMLError with mensagemCorrompido, naming
+    // the file as nome, when they do not read.
     static void carregar(QDomDocument& documento, const QByteArray& bytes, const QString& nome);
+    static void carregar(QDomDocument& documento, const QString& texto, const QString& nome);
     // True when the bytes are one well-formed document, namespaces
     // included, as carregar would take them; no tree is built.
     static bool bemFormado(const QByteArray& bytes);

@@ -8,9 +8,6 @@ void ElementoTextoXML::setAttribute(const QString& nome, const QString& valor)
             return;
         }
     }
-    // An item's attributes come one by one: room for several at the first.
-    if (atributos_.capacity() == 0)
-        atributos_.reserve(8);
     atributos_.append({nome, valor});
 }
 

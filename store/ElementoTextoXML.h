@@ -5,11 +5,11 @@
 
 #include <utility>
 
-// An element of a list ficha without a tree: built to be written as text
-// when the ficha is saved whole, or read straight from the ficha's text. The
-// factories set and read its attributes as they would a QDomElement's. Ten
-// thousand items of a list are saved and read this way in a fraction of the
-// time, and of the memory, their tree would take.
+// An element of a ficha without a DOM tree: built to be written as text
+// when the ficha is saved whole, or read from the ficha's text. The
+// factories set and read its attributes as they would a QDomElement's; a
+// list of many items would take several times the time and memory
+// as QDom nodes.
 class ElementoTextoXML {
 public:
     explicit ElementoTextoXML(QString nome) : nome_(std::move(nome)) {}
@@ -18,6 +18,8 @@ public:
     void setAttribute(const QString& nome, const QString& valor);
     void appendChild(ElementoTextoXML filho) { filhos_.append(std::move(filho)); }
     void reservarAtributos(qsizetype quantos) { atributos_.reserve(quantos); }
+    // An attribute the element is known not to have yet.
+    void acrescentarAtributo(const QString& nome, const QString& valor) { atributos_.append({nome, valor}); }
 
     // As QDomElement's: an empty text for an attribute it does not have.
     bool hasAttribute(const QString& nome) const { return procurar(nome) != nullptr; }

@@ -84,7 +84,7 @@ void atividadeRural(QDomDocument& d, const QString& ns, QDomElement raiz, const 
 
 void EsqueletoDeclaracao::preencher(QDomDocument& d, const QString& ns, const Declaracao& declaracao)
 {
-    d.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracao"), ns), true);
+    DocumentoXML::vazio(d, QStringLiteral("Declaracao"), ns);
     QDomElement raiz = d.documentElement();
     raiz.appendChild(FabricaDadosDeclaracao::escrever(declaracao, d, ns));
     raiz.appendChild(FabricaIdDeclaracao::escrever(*declaracao.getIdDeclaracao(), d, ns));

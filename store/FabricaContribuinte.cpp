@@ -5,7 +5,7 @@
 #include "FabricaConjuge.h"
 #include "FabricaEndereco.h"
 
-#include "tables/FabricaElementoTabela.h"
+#include "FabricaElementoTabela.h"
 #include "tables/Validador.h"
 
 namespace {

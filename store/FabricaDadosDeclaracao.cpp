@@ -7,7 +7,7 @@
 #include "model/DeclaracaoEspolio.h"
 #include "model/DeclaracaoSaida.h"
 #include "model/DeclaracaoSimplificada.h"
-#include "tables/FabricaElementoTabela.h"
+#include "FabricaElementoTabela.h"
 #include "tables/Validador.h"
 
 namespace {

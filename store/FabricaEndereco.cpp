@@ -3,7 +3,7 @@
 #include "AtributosXML.h"
 #include "DocumentoXML.h"
 
-#include "tables/FabricaElementoTabela.h"
+#include "FabricaElementoTabela.h"
 
 namespace {
 

@@ -90,22 +90,22 @@ public:
         (void)nomes;
         return false;
     }
-    // Puts the ficha written as text (its element whole, UTF-8) in place of
+    // Puts the ficha written as text (its element whole) in place of
     // the declaration's ficha of that name, or after the ficha named
     // anterior when there is none; the file is written by
     // salvarArquivoDeclaracao, as after a change to the document.
-    virtual void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto)
+    virtual void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QString& texto)
     {
         QDomDocument& documento = getDocDeclaracao();
         DocumentoXML::substituirOuColocar(documento.documentElement(),
                                           DocumentoXML::lerElemento(documento, getNamespace(), texto, ficha), anterior);
     }
-    // Appends the item written as text (its element whole, UTF-8) to the
+    // Appends the item written as text (its element whole) to the
     // declaration's ficha of that name, at the end of its child named filho
     // (of the ficha itself when filho is empty), without building a tree;
     // the file is written by salvarArquivoDeclaracao. False, with nothing
     // changed, when the store cannot: the caller appends to the tree.
-    virtual bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto)
+    virtual bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QString& texto)
     {
         (void)ficha;
         (void)filho;
@@ -115,7 +115,7 @@ public:
     // Puts the child written as text in place of the declaration's ficha's
     // child of that name, without building a tree; false as
     // acrescentarFichaDeclaracao.
-    virtual bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto)
+    virtual bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QString& texto)
     {
         (void)ficha;
         (void)filho;
@@ -144,8 +144,14 @@ public:
     virtual QDomDocument& getDocVariacaoCambial() = 0;
     // The demonstratives' documents replaced whole by the text given, in the
     // form the store writes its files; the files are not written.
-    virtual void substituirDocGanhosCapital(const QByteArray& texto) { getDocGanhosCapital().setContent(texto, true); }
-    virtual void substituirDocVariacaoCambial(const QByteArray& texto) { getDocVariacaoCambial().setContent(texto, true); }
+    virtual void substituirDocGanhosCapital(const QByteArray& texto)
+    {
+        DocumentoXML::carregar(getDocGanhosCapital(), texto, QString());
+    }
+    virtual void substituirDocVariacaoCambial(const QByteArray& texto)
+    {
+        DocumentoXML::carregar(getDocVariacaoCambial(), texto, QString());
+    }
     virtual const QString& getNamespace() const = 0;
     // The open identity, or none.
     virtual const IdDeclaracao* getIdDeclaracaoAtual() const = 0;

@@ -2,21 +2,29 @@
 
 #include "ElementoTextoXML.h"
 
-#include <QByteArray>
-#include <QList>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <QXmlStreamReader>
 
-// Reads the items of a list ficha straight from its bytes, without a tree:
-// each child element of the ficha, and the elements inside it, by their
-// local names, with their attributes under the names QDomElement::attribute
-// finds them by. Text is left alone, as the items carry their data in
-// attributes.
+// Reads the store's elements into ElementoTextoXML with QXmlStreamReader:
+// each element by its local name, its attributes under the names
+// QDomElement::attribute finds them by (the whole name of one in no
+// namespace, the local name of one in a namespace, the later of two alike),
+// and the elements inside it. Text is left alone: the store keeps its data
+// in attributes.
+//
+// Every item of a list repeats the same few names: a reader keeps each name
+// once and hands the same text to every element that bears it.
 class LeitorItensXML {
 public:
-    // documento: the ficha inside the file's root, so that it reads as it
-    // does inside the file. False, with the items left empty, when the bytes
-    // do not read: the tree reads them then, and says where the damage is.
-    static bool ler(const QByteArray& documento, QList<ElementoTextoXML>& itens);
-    // The same with QXmlStreamReader alone: what ler does with bytes that
-    // LeitorItensSimplesXML declines, and what it gives for any other.
-    static bool lerComStream(const QByteArray& documento, QList<ElementoTextoXML>& itens);
+    // The element the reader stands on (its start), whole; the reader is
+    // left on its end. A fault of the text is left in the reader.
+    ElementoTextoXML elemento(QXmlStreamReader& leitor);
+
+private:
+    const QString& nome(QStringView lido);
+
+    // Keyed by a view of the name kept as its value, whose text never moves.
+    QHash<QStringView, QString> nomes_;
 };

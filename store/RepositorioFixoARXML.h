@@ -50,8 +50,8 @@ public:
             throw ERepositorioXMLError(mensagens_.salvarAntes);
         try {
             // Straight into the side's text when the store can: a side with
-            // ten thousand items is not built as a tree to change one record.
-            const QByteArray texto = EscritorXML::utf8(Fabrica::escreverTexto(objeto_));
+            // many items is not built as a tree to change one record.
+            const QString texto = EscritorXML::texto(Fabrica::escreverTexto(objeto_));
             if (!repositorio_.substituirFilhoFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado_), Fabrica::kElemento,
                                                              texto)) {
                 QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado_));

@@ -80,7 +80,7 @@ void RepositorioGanhosCapitalXML::reiniciarDocumento()
 {
     QDomDocument& documento = repositorio_.getDocGanhosCapital();
     const QString& ns = repositorio_.getNamespace();
-    documento.setContent(DocumentoXML::esqueleto(kRaiz, ns), true);
+    DocumentoXML::vazio(documento, kRaiz, ns);
     QDomElement raiz = documento.documentElement();
     for (const QString& lista : {kImoveis, kMoveis, kParticipacoes})
         raiz.appendChild(documento.createElementNS(ns, lista));

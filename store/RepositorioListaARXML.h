@@ -78,8 +78,8 @@ public:
         try {
             FabricaItem::marcarLado(*item, lado);
             // Straight into the side's text when the store can, so that a
-            // side of ten thousand items is not built as a tree to take one.
-            const QByteArray texto = EscritorXML::utf8(FabricaItem::escreverTexto(*item));
+            // side with many items is not built as a tree to take one more.
+            const QString texto = EscritorXML::texto(FabricaItem::escreverTexto(*item));
             if (!repositorio_.acrescentarFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado), FabricaColecao::kElemento,
                                                          texto)) {
                 QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));
@@ -95,7 +95,7 @@ public:
         Item* incluido = item.get();
         mestre_[lado].push_back(std::move(item));
         // In the order of inclusion the view only grows at its end: building
-        // it again for every item made a restore of ten thousand quadratic.
+        // it again for every item would make including n items quadratic.
         if (ordem_ == kOrdemCodigo)
             reordenar();
         else
@@ -120,7 +120,7 @@ public:
         if (!cacheDe(id))
             throw ERepositorioXMLError(definicao_.salvarAntes[lado]);
         try {
-            const QByteArray texto = EscritorXML::utf8(FabricaColecao::escreverTexto(mestre_[lado]));
+            const QString texto = EscritorXML::texto(FabricaColecao::escreverTexto(mestre_[lado]));
             if (!repositorio_.substituirFilhoFichaDeclaracao(FabricaAtividadeRural::nomeLado(lado),
                                                              FabricaColecao::kElemento, texto)) {
                 QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(FabricaAtividadeRural::nomeLado(lado));

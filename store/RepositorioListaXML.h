@@ -84,7 +84,7 @@ public:
         Item* incluido = item.get();
         mestre_.push_back(std::move(item));
         // In the order of inclusion the view only grows at its end: building
-        // it again for every item made a restore of ten thousand quadratic.
+        // it again for every item would make including n items quadratic.
         if (ordem_ == kOrdemCodigo)
             reordenar();
         else
@@ -178,7 +178,7 @@ private:
             if (!Fabrica::vazio(*item))
                 ficha.appendChild(Fabrica::escreverTexto(*item));
         }
-        const QByteArray texto = EscritorXML::utf8(ficha);
+        const QString texto = EscritorXML::texto(ficha);
         repositorio_.substituirFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos, texto);
         repositorio_.salvarArquivoDeclaracao();
     }
@@ -192,7 +192,7 @@ private:
             if (!Fabrica::vazio(*item))
                 recipiente.appendChild(Fabrica::escreverTexto(*item));
         }
-        const QByteArray texto = EscritorXML::utf8(recipiente);
+        const QString texto = EscritorXML::texto(recipiente);
         if (!repositorio_.substituirFilhoFichaDeclaracao(definicao_.elementoFicha, definicao_.elementoRecipiente,
                                                          texto))
             return false;
@@ -206,7 +206,7 @@ private:
     bool acrescentarComoTexto(const Item& item)
     {
         if constexpr (requires { Fabrica::escreverTexto(item); }) {
-            const QByteArray texto = EscritorXML::utf8(Fabrica::escreverTexto(item));
+            const QString texto = EscritorXML::texto(Fabrica::escreverTexto(item));
             return repositorio_.acrescentarFichaDeclaracao(definicao_.elementoFicha, definicao_.elementoRecipiente,
                                                            texto);
         }

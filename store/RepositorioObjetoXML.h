@@ -4,6 +4,7 @@
 #include "CacheRepositorioXML.h"
 #include "DefinicaoFichaXML.h"
 #include "DocumentoXML.h"
+#include "EscritorXML.h"
 #include "IRepositorioVAXOXML.h"
 
 #include "core/Excecao.h"
@@ -60,10 +61,11 @@ public:
         if (!cacheDe(id) || !objeto_)
             throw ERepositorioXMLError(definicao_.salvarAntes);
         try {
-            // The ficha is replaced whole, so the old one need not be loaded.
-            QDomDocument& documento = repositorio_.getDocDeclaracaoParaFicha(QString());
-            const QDomElement novo = Fabrica::escrever(*objeto_, documento, repositorio_.getNamespace());
-            DocumentoXML::substituirOuColocar(documento.documentElement(), novo, definicao_.colocadoApos);
+            // The ficha is replaced whole, as text: the old one need not be read.
+            QDomDocument rascunho;
+            const QDomElement novo = Fabrica::escrever(*objeto_, rascunho, repositorio_.getNamespace());
+            repositorio_.substituirFichaDeclaracao(definicao_.elementoFicha, definicao_.colocadoApos,
+                                                   EscritorXML::texto(novo));
             repositorio_.salvarArquivoDeclaracao();
         } catch (const ERepositorioXMLError&) {
             throw;

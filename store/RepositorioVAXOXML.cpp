@@ -9,14 +9,12 @@
 
 #include "core/Excecao.h"
 #include "core/GravacaoSegura.h"
-#include "core/LeituraArquivo.h"
 #include "model/ColecaoIdDeclaracoes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -56,10 +54,11 @@ QByteArray lerArquivo(const QString& caminho, const QString& nome)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
-    if (!bytes)
+    QByteArray bytes = arquivo.readAll();
+    // A read that fails half-way would leave part of the document.
+    if (arquivo.error() != QFileDevice::NoError)
         throw ERepositorioXMLError(kPrefixo + QStringLiteral("Erro Fatal, %1 não pode ser aberto!").arg(nome));
-    return std::move(*bytes);
+    return bytes;
 }
 
 void carregar(QDomDocument& documento, const QString& caminho, const QString& nome)
@@ -301,7 +300,7 @@ void RepositorioVAXOXML::reconciliarRegistro()
 
 void RepositorioVAXOXML::reconstruirRegistro()
 {
-    registro_.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracoes"), kNamespace), true);
+    DocumentoXML::vazio(registro_, QStringLiteral("Declaracoes"), kNamespace);
     QDomElement raiz = registro_.documentElement();
     for (const QString& id : identificadoresDasPastas()) {
         const QDomElement identidade = identidadeDoArquivo(id);
@@ -532,10 +531,10 @@ void RepositorioVAXOXML::escreverNovosDocumentos(const IdDeclaracao& id)
     substituirNoRegistro(id);
     salvarRegistro();
 
-    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace).toUtf8(), kNomeGC);
+    gc_.carregar(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace), kNomeGC);
     caminhoGC_ = caminhoGC(identificador);
     salvarArquivoGanhosCapital();
-    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace).toUtf8(), kNomeVC);
+    vc_.carregar(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace), kNomeVC);
     caminhoVC_ = caminhoVC(identificador);
     salvarArquivoVariacaoCambial();
 }
@@ -549,6 +548,9 @@ void RepositorioVAXOXML::salvarDeclaracao(const IdDeclaracao& id)
         if (&id != aberta_.get())
             *aberta_ = id;
 
+        // Both are read before either is replaced, so neither is looked for
+        // where the document was not read yet.
+        dec_.documentoCom(QStringLiteral("IdDeclaracao"));
         QDomDocument& documento = dec_.documentoCom(QStringLiteral("DadosDeclaracao"));
         QDomElement raiz = documento.documentElement();
         QDomElement dados = FabricaDadosDeclaracao::escrever(*declaracao_, documento, kNamespace);
@@ -635,10 +637,9 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
         QFile arquivo(copia.de);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw ERepositorioXMLError(kNaoEncontrado);
-        std::optional<QByteArray> bytes = LeituraArquivo::ler(arquivo);
-        if (!bytes || !DocumentoXML::bemFormado(*bytes))
+        copia.bytes = arquivo.readAll();
+        if (arquivo.error() != QFileDevice::NoError || !DocumentoXML::bemFormado(copia.bytes))
             throw corrompido(copia);
-        copia.bytes = std::move(*bytes);
     }
     // The identity alone is read out of the DEC document.
     IdDeclaracaoPtr id;

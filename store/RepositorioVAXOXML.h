@@ -69,15 +69,15 @@ public:
     {
         return dec_.nomesFilhos(ficha, nomes);
     }
-    void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QByteArray& texto) override
+    void substituirFichaDeclaracao(const QString& ficha, const QString& anterior, const QString& texto) override
     {
         dec_.substituir(ficha, anterior, texto);
     }
-    bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto) override
+    bool acrescentarFichaDeclaracao(const QString& ficha, const QString& filho, const QString& texto) override
     {
         return dec_.acrescentar(ficha, filho, texto);
     }
-    bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QByteArray& texto) override
+    bool substituirFilhoFichaDeclaracao(const QString& ficha, const QString& filho, const QString& texto) override
     {
         return dec_.substituirFilho(ficha, filho, texto);
     }

@@ -30,7 +30,7 @@ QString RepositorioVariacaoCambialXML::elementoLista(int tipo)
 
 void RepositorioVariacaoCambialXML::reiniciarDocumento()
 {
-    repositorio_.getDocVariacaoCambial().setContent(DocumentoXML::esqueleto(kRaiz, repositorio_.getNamespace()), true);
+    DocumentoXML::vazio(repositorio_.getDocVariacaoCambial(), kRaiz, repositorio_.getNamespace());
 }
 
 QDomElement RepositorioVariacaoCambialXML::raiz()

@@ -8,8 +8,8 @@ IndiceCodigosTabela::IndiceCodigosTabela(const std::shared_ptr<const ListaElemen
     primeiras_.reserve(lista->size());
     for (std::size_t i = 0; i < lista->size(); ++i) {
         const ElementoTabela* linha = (*lista)[i].get();
-        if (linha)
-            primeiras_.try_emplace(linha->getCodigo(), static_cast<int>(i));
+        if (linha && !primeiras_.contains(linha->getCodigo()))
+            primeiras_.insert(linha->getCodigo(), static_cast<int>(i));
     }
 }
 
@@ -20,6 +20,5 @@ bool IndiceCodigosTabela::de(const std::shared_ptr<const ListaElementosTabela>& 
 
 int IndiceCodigosTabela::primeira(const QString& codigo) const
 {
-    const auto achado = primeiras_.find(codigo);
-    return achado == primeiras_.end() ? -1 : achado->second;
+    return primeiras_.value(codigo, -1);
 }

@@ -2,17 +2,15 @@
 
 #include "IIteratorTabela.h"
 
-#include "core/HashTexto.h"
-
+#include <QHash>
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
 
-// Where each code first appears in a table, so that asking whether a code is
-// in the table of countries for ten thousand rural goods does not walk the
-// table ten thousand times. Made from the list as it is; a table's rows never
-// change once it is read.
+// Where each code first appears in a table, so that checking the code of
+// every item of a list against a table does not walk the table once per
+// item. Made from the list as it is; a table's rows never change once it is
+// read.
 class IndiceCodigosTabela {
 public:
     explicit IndiceCodigosTabela(const std::shared_ptr<const ListaElementosTabela>& lista);
@@ -24,5 +22,5 @@ public:
 
 private:
     std::weak_ptr<const ListaElementosTabela> lista_;
-    std::unordered_map<QString, int, HashTexto> primeiras_;
+    QHash<QString, int> primeiras_;
 };

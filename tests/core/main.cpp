@@ -4,7 +4,6 @@ QObject* novoTestArquivoIni();
 QObject* novoTestFmtMsgErr();
 QObject* novoTestFormatador();
 QObject* novoTestGravacaoSegura();
-QObject* novoTestLeituraArquivo();
 QObject* novoTestLogVaxo();
 QObject* novoTestTClasseStr();
 QObject* novoTestTIni();
@@ -14,6 +13,6 @@ int main(int argc, char** argv)
 {
     return executarTestes(argc, argv, {
         novoTestArquivoIni(), novoTestFmtMsgErr(), novoTestFormatador(), novoTestGravacaoSegura(),
-        novoTestLeituraArquivo(), novoTestLogVaxo(), novoTestTClasseStr(), novoTestTIni(), novoTestTratadorExcecoes(),
+        novoTestLogVaxo(), novoTestTClasseStr(), novoTestTIni(), novoTestTratadorExcecoes(),
     });
 }

@@ -31,9 +31,9 @@ public:
 
     void limpar()
     {
-        docDeclaracao_.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracao"), kNamespace), true);
-        docGC_.setContent(DocumentoXML::esqueleto(QStringLiteral("GanhosCapital"), kNamespace), true);
-        docVC_.setContent(DocumentoXML::esqueleto(QStringLiteral("VariacaoCambial"), kNamespace), true);
+        DocumentoXML::vazio(docDeclaracao_, QStringLiteral("Declaracao"), kNamespace);
+        DocumentoXML::vazio(docGC_, QStringLiteral("GanhosCapital"), kNamespace);
+        DocumentoXML::vazio(docVC_, QStringLiteral("VariacaoCambial"), kNamespace);
     }
 
     bool isDeclaracaoAtual(const IdDeclaracao& id) const override

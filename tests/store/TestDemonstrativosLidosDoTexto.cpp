@@ -43,9 +43,7 @@ IdDeclaracao identidade()
 
 QByteArray texto(const QDomElement& e)
 {
-    QString saida;
-    EscritorXML(saida).elemento(e);
-    return saida.toUtf8();
+    return EscritorXML::texto(e).toUtf8();
 }
 
 // The element the factory writes for the item, with every attribute moved
@@ -146,7 +144,7 @@ QByteArray rendaVariavel()
 
 QByteArray arquivo(const QByteArray& raiz, const QByteArray& fichas)
 {
-    return QByteArray(EscritorXML::kDeclaracao.data()) + '<' + raiz + " xmlns=\"" + kNs.toUtf8() + "\">" + fichas
+    return EscritorXML::declaracaoTexto().toUtf8() + '<' + raiz + " xmlns=\"" + kNs.toUtf8() + "\">" + fichas
         + "</" + raiz + '>';
 }
 

@@ -17,7 +17,7 @@ const QString kNome = QStringLiteral("arquivo da declaração");
 QByteArray arquivo(const char* fichas)
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracao xmlns=\"http://www.vaxo2003.org/declaracao\">")
-        + fichas + "</Declaracao>";
+        + fichas + "</Declaracao>\n";
 }
 
 const QByteArray kFichas = arquivo("<DadosDeclaracao A=\"1\"><Completa B=\"2\"/></DadosDeclaracao>"
@@ -98,18 +98,18 @@ private slots:
             {"lines and indentation between the fichas",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"" + kNs.toUtf8()
                  + "\">\n  <Bens>\n    <Bem/>\n  </Bens>\n  <Pagamentos><Pagamento/></Pagamentos>\n</Declaracao>\n"},
-            {"a prefixed root (loads whole)",
+            {"a prefixed root (read whole)",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><d:Declaracao xmlns:d=\"" + kNs.toUtf8()
                  + "\"><d:Bens><d:Bem/></d:Bens><d:Pagamentos><d:Pagamento/></d:Pagamentos></d:Declaracao>"},
-            {"a root with an attribute (loads whole)",
+            {"a root with an attribute (read whole)",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracao Versao=\"1\" xmlns=\"" + kNs.toUtf8()
                  + "\"><Bens/><Pagamentos><Pagamento/></Pagamentos></Declaracao>"},
-            {"a comment between the fichas (loads whole)",
+            {"a comment between the fichas",
              arquivo("<Bens/><!-- nota --><Pagamentos><Pagamento/></Pagamentos>")},
             {"a prefix declared inside a ficha",
              arquivo("<Bens xmlns:x=\"urn:x\"><x:Bem x:a=\"1\"/></Bens><Pagamentos><Pagamento/></Pagamentos>")},
-            {"text beside the fichas (loads whole)", arquivo("<Bens/>texto<Pagamentos><Pagamento/></Pagamentos>")},
-            {"no XML declaration (loads whole)",
+            {"text beside the fichas", arquivo("<Bens/>texto<Pagamentos><Pagamento/></Pagamentos>")},
+            {"no XML declaration",
              "<Declaracao xmlns=\"" + kNs.toUtf8() + "\"><Bens/><Pagamentos><Pagamento/></Pagamentos></Declaracao>"},
         };
         for (const auto& [nome, bytes] : arquivos) {
@@ -137,9 +137,9 @@ private slots:
         if (mudanca.startsWith(u"read all"))
             documento.documento();
         if (mudanca.endsWith(u"replace Bens as text"))
-            documento.substituir(QStringLiteral("Bens"), QString(), "<Bens Novo=\"1\"/>");
+            documento.substituir(QStringLiteral("Bens"), QString(), QStringLiteral("<Bens Novo=\"1\"/>"));
         else if (mudanca == u"add Conjuge as text after IdDeclaracao")
-            documento.substituir(QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"), "<Conjuge/>");
+            documento.substituir(QStringLiteral("Conjuge"), QStringLiteral("IdDeclaracao"), QStringLiteral("<Conjuge/>"));
         else
             mudar(documento.documentoCom(fichaDaMudanca(mudanca)), mudanca);
         const QByteArray escrito = documento.bytes();
@@ -163,7 +163,10 @@ private slots:
             });
         }
         QCOMPARE(documento.bytes(), escrito);
-        QCOMPARE(DocumentoXML::bytes(documento.documento()), esperado);
+        // Text between the fichas stays in the file; no ficha reads it, and
+        // it is not put in the tree.
+        if (!bytes.contains("/>texto<"))
+            QCOMPARE(DocumentoXML::bytes(documento.documento()), esperado);
     }
 
     void items_read_from_the_text_are_those_of_the_tree_data()
@@ -195,14 +198,19 @@ private slots:
                 daArvore << descrever(e, DocumentoXML::nomeLocal(e));
         });
         QCOMPARE(doTexto, daArvore);
-        // Read once as a tree, the tree serves from then on.
+        // Read apart as a tree, the ficha still waits as its text; loaded in
+        // the document, the tree serves it.
+        QVERIFY(documento.lerItens(QStringLiteral("Bens"), [](const ElementoTextoXML&) {}));
+        documento.documentoCom(QStringLiteral("Bens"));
         QVERIFY(!documento.lerItens(QStringLiteral("Bens"), [](const ElementoTextoXML&) {}));
     }
 
     void items_of_a_ficha_that_does_not_wait_as_text_are_left_to_the_tree()
     {
         DocumentoFichasXML todo(kNs);
-        todo.carregar(arquivo("<Bens/><!-- nota --><Pagamentos><Pagamento/></Pagamentos>"), kNome);
+        todo.carregar("<?xml version=\"1.0\" encoding=\"UTF-8\"?><d:Declaracao xmlns:d=\"" + kNs.toUtf8()
+                          + "\"><d:Pagamentos><d:Pagamento/></d:Pagamentos></d:Declaracao>",
+                      kNome);
         QVERIFY(!todo.lerItens(QStringLiteral("Pagamentos"), [](const ElementoTextoXML&) {}));
         DocumentoFichasXML documento(kNs);
         documento.carregar(kFichas, kNome);
@@ -259,17 +267,20 @@ private slots:
         QTest::newRow("a ficha read as a tree lets it go")
             << rural << QStringList{"ler R", "acrescentar R M <J2/>", "filhos R M J,J2"}
             << arquivo("<R><L><I/></L><M><J/><J2/></M></R><Outra/>");
-        QTest::newRow("a ficha loaded in the document is put back as text")
-            << rural << QStringList{"carregar R", "substituir R L <L><K/></L>", "filhos R L K", "salvar",
-                                    "acrescentar R M <J2/>"}
+        QTest::newRow("a ficha loaded in the document is text again after a save")
+            << rural << QStringList{"carregar R", "!substituir R L <L><K/></L>", "salvar", "substituir R L <L><K/></L>",
+                                    "filhos R L K", "acrescentar R M <J2/>"}
             << arquivo("<R><L><K/></L><M><J/><J2/></M></R><Outra/>");
         QTest::newRow("a ficha saved from the tree, then changed as text")
             << rural << QStringList{"carregar R", "salvar", "ler R", "acrescentar R L <I2/>", "filhos R L I,I2"}
             << arquivo("<R><L><I/><I2/></L><M><J/></M></R><Outra/>");
-        QTest::newRow("refused: a missing ficha or child, a ficha closing itself, text in a loaded ficha")
+        QTest::newRow("a ficha closing itself is opened for its items")
+            << arquivo("<Dividas/>") << QStringList{"acrescentar Dividas - <Divida/>"}
+            << arquivo("<Dividas><Divida/></Dividas>");
+        QTest::newRow("refused: a missing ficha or child, a ficha loaded in the document")
             << arquivo("<R>t<L/></R><Dividas/>")
-            << QStringList{"!acrescentar X L <I/>", "!acrescentar Dividas - <Divida/>", "!substituir Dividas L <L/>",
-                           "carregar R", "!acrescentar R L <I/>", "!substituir R L <L/>"}
+            << QStringList{"!acrescentar X L <I/>", "!substituir Dividas L <L/>", "carregar R", "!acrescentar R L <I/>",
+                           "!substituir R L <L/>"}
             << arquivo("<R>t<L/></R><Dividas/>");
         QTest::newRow("refused: a child missing from a ficha waiting as text")
             << rural << QStringList{"!acrescentar R Z <I/>", "!substituir R Z <Z/>", "filhos R L I"} << rural;
@@ -288,7 +299,7 @@ private slots:
             const QString acao = partes.at(0);
             const QString ficha = partes.value(1);
             const QString filho = partes.value(2) == u"-" ? QString() : partes.value(2);
-            const QByteArray texto = partes.mid(3).join(u' ').toUtf8();
+            const QString texto = partes.mid(3).join(u' ');
             if (acao == u"acrescentar") {
                 QVERIFY2(documento.acrescentar(ficha, filho, texto) != recusado, qPrintable(passo));
             } else if (acao == u"substituir") {
@@ -310,8 +321,8 @@ private slots:
                 QCOMPARE(nomes.join(u','), partes.value(3));
             }
         }
-        // The file as the store writes it, ending in a line break.
-        QCOMPARE(documento.bytes(), esperado + '\n');
+        // The file as the store writes it.
+        QCOMPARE(documento.bytes(), esperado);
         // What was written reads whole as it was written.
         QCOMPARE(DocumentoXML::bytes(documento.documento()), inteiro(esperado));
     }
@@ -322,16 +333,18 @@ private slots:
         QTest::addColumn<bool>("abre");
         QByteArray invalido = kFichas;
         invalido.replace("São José", "S\xE3o Jos\xE9");
-        QTest::newRow("invalid UTF-8 inside a ficha: opens, the ficha reports it") << invalido << true;
+        QTest::newRow("invalid UTF-8 inside a ficha: refused on opening") << invalido << false;
         QTest::newRow("an unknown entity inside a ficha") << arquivo("<Bens><Bem Nome=\"ação &nada;\"/></Bens>") << true;
         QByteArray linhas = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"" + kNs.toUtf8()
             + "\">\n<IdDeclaracao Nome=\"Conceição\"/>\n<Bens>\n<Bem Nome=\"José\"/>  <Bem Nome=\"ç&nada;\"/>\n</Bens>\n</Declaracao>\n";
         QTest::newRow("an unknown entity on a later line, after accents") << linhas << true;
         QTest::newRow("a bad attribute on the ficha's first line")
             << arquivo("<IdDeclaracao Nome=\"Conceição\"/><Bens><Bem Nome=\"ç\" Nome=\"x\"/></Bens>") << true;
-        QTest::newRow("an end tag of another name: refused on opening")
-            << arquivo("<Bens><Bem></Bens></Bem><Dividas/>") << false;
-        QTest::newRow("a file cut short") << kFichas.left(kFichas.size() - 30) << false;
+        QTest::newRow("an end tag of another name") << arquivo("<Bens><Bem></Bens></Bem><Dividas/>") << true;
+        QTest::newRow("a file cut short") << kFichas.left(kFichas.size() - 30) << true;
+        QTest::newRow("a damaged root: refused on opening")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"a\" =\"b\"><Bens/></Declaracao>")
+            << false;
     }
 
     void damage_is_reported_where_the_whole_file_reports_it()
@@ -344,20 +357,24 @@ private slots:
         try {
             documento.carregar(bytes, kNome);
             QVERIFY2(abre, "opened");
-            // Items are not read from damaged text: the tree reports it.
-            int entregues = 0;
-            QVERIFY(!documento.lerItens(QStringLiteral("Bens"), [&entregues](const ElementoTextoXML&) { ++entregues; }));
-            QCOMPARE(entregues, 0);
-            // Every ficha that loads is still read; the damaged one reports.
-            documento.ler(QStringLiteral("IdDeclaracao"), QString(), [](const QDomElement&) {});
+            // The fichas before the damage read; the reading stops at it.
             documento.documento();
             QFAIL("the damaged ficha loaded");
         } catch (const ERepositorioXMLError& e) {
             QCOMPARE(e.mensagem(), esperada);
         }
-        // Saving what opened writes the damaged ficha back as it was.
-        if (abre)
-            QVERIFY(documento.bytes().contains(bytes.mid(bytes.indexOf("<Bens>"), 20)));
+        if (!abre)
+            return;
+        // Every later reading reports it again.
+        try {
+            documento.tem(QStringLiteral("Nenhuma"));
+            QFAIL("read past the damage");
+        } catch (const ERepositorioXMLError& e) {
+            QCOMPARE(e.mensagem(), esperada);
+        }
+        // Saving what opened writes the damage back as it was.
+        const qsizetype bens = bytes.indexOf("<Bens>");
+        QVERIFY(documento.bytes().contains(bytes.mid(bens, bytes.size() - bens - 20)));
     }
 };
 

@@ -29,7 +29,7 @@ private slots:
         QFETCH(QString, lido);
         const QString ns = QStringLiteral("http://www.vaxo2003.org/declaracao");
         QDomDocument documento;
-        QVERIFY(documento.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracao"), ns), true));
+        DocumentoXML::vazio(documento, QStringLiteral("Declaracao"), ns);
         QDomElement item = documento.createElementNS(ns, QStringLiteral("Item"));
         item.setAttribute(QStringLiteral("Nome"), valor);
         item.appendChild(documento.createTextNode(valor));

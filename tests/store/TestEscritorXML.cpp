@@ -16,8 +16,8 @@ namespace {
 
 const QString kNs = QStringLiteral("http://www.vaxo2003.org/declaracao");
 
-// The store's files were written by QXmlStreamWriter until its own writer
-// took over: this is that writer, kept to show the bytes did not change.
+// QXmlStreamWriter used the plain way, element by element: the form the
+// store's files have always had.
 void escreverComQt(QXmlStreamWriter& escritor, const QDomElement& elemento, bool raiz)
 {
     escritor.writeStartElement(DocumentoXML::nomeLocal(elemento));
@@ -151,7 +151,7 @@ private slots:
         QRandomGenerator sorte(20261213);
         for (int caso = 0; caso < 400; ++caso) {
             QDomDocument documento;
-            QVERIFY(documento.setContent(DocumentoXML::esqueleto(QStringLiteral("Declaracao"), kNs), true));
+            DocumentoXML::vazio(documento, QStringLiteral("Declaracao"), kNs);
             const int fichas = sorte.bounded(8);
             for (int i = 0; i < fichas; ++i)
                 documento.documentElement().appendChild(elementoAleatorio(documento, sorte, 3));
@@ -159,8 +159,8 @@ private slots:
         }
     }
 
-    // An item written straight as bytes, as each save of a list ficha
-    // writes it, is the text its tree would be written as.
+    // An item built without a tree, as each save of a list ficha writes
+    // it, is the text its tree would be written as.
     void an_element_built_as_text_is_written_as_its_tree()
     {
         QRandomGenerator sorte(20261214);
@@ -169,9 +169,7 @@ private slots:
             QDomElement arvore;
             ElementoTextoXML texto(QString{});
             elementosGemeos(documento, sorte, 3, arvore, texto);
-            QString esperado;
-            EscritorXML(esperado).elemento(arvore);
-            QCOMPARE(EscritorXML::utf8(texto), esperado.toUtf8());
+            QCOMPARE(EscritorXML::texto(texto), EscritorXML::texto(arvore));
         }
     }
 

@@ -107,7 +107,7 @@ void descreverItens(QStringList& lido, const Colecao& colecao)
 // Every list of income from companies and of the rural activity, as the
 // repositories read them, item by item with every value; a list that does
 // not load gives its message instead.
-QStringList lerListas(RepositorioVAXOXML& store)
+QStringList lerListas(IRepositorioVAXOXML& store)
 {
     const IdDeclaracao id = identidade();
     QStringList lido;
@@ -276,10 +276,11 @@ private slots:
                                                    "<IdsAR><IdAR Codigo=\"8\" x:Codigo=\"9\" xmlns:x=\"urn:x\"/></IdsAR>")
                    + kExterior
             << kFichas;
+        // The fichas after the damage are not read either.
         QTest::newRow("the income ficha damaged")
             << "<RendsPJ><Titular><RendPJ NomeFontePagadora=\"ação &nada;\"/></Titular><Dependente/></RendsPJ>"
                    + kBrasil + kExterior
-            << QStringList{FabricaAtividadeRural::kBrasil, FabricaAtividadeRural::kExterior};
+            << QStringList{};
         QTest::newRow("a rural side damaged in a child no list reads")
             << kRends + kBrasil
                    + lado("ATIVIDADERURAL_EXTERIOR", kIds + "<Outro Valor=\"ç\" Valor=\"x\"/>" + kPaises)
@@ -292,9 +293,7 @@ private slots:
         QFETCH(QStringList, semArvore);
         const QByteArray dec = arquivo(fichas);
         QTemporaryDir pastaTexto;
-        QTemporaryDir pastaArvore;
         gravar(pastaTexto.path(), dec);
-        gravar(pastaArvore.path(), dec);
 
         RepositorioVAXOXML texto(pastaTexto.path());
         const QStringList doTexto = lerListas(texto);
@@ -305,23 +304,18 @@ private slots:
             texto.setDonoCache(nullptr, codigo);
         QCOMPARE(lerListas(texto), doTexto);
 
-        RepositorioVAXOXML arvore(pastaArvore.path());
-        arvore.abrirDeclaracao(identidade());
-        // Every ficha read once as a tree: the tree serves them from then on.
-        for (const QString& ficha : kFichas) {
-            try {
-                if (arvore.temFichaDeclaracao(ficha))
-                    arvore.lerFichaDeclaracao(ficha, QString(), [](const QDomElement&) {});
-            } catch (const ERepositorioXMLError&) {
-            }
-            QStringList nomes;
-            QVERIFY(!arvore.lerNomesFilhosFichaDeclaracao(ficha, nomes));
+        // A store that holds the document as a tree alone reads the same
+        // lists from it.
+        const QString erro = mensagemDoArquivoInteiro(dec);
+        if (erro.isEmpty()) {
+            RepositorioVAXOFalso arvore;
+            arvore.existentes.insert(kCPF);
+            arvore.abrirDeclaracao(identidade());
+            arvore.definirDocumento(QString::fromUtf8(dec));
+            QCOMPARE(doTexto, lerListas(arvore));
         }
-        const QStringList daArvore = lerListas(arvore);
-        QCOMPARE(doTexto, daArvore);
 
         // A damaged ficha is reported where the whole file reports it.
-        const QString erro = mensagemDoArquivoInteiro(dec);
         QCOMPARE(doTexto.filter(QStringLiteral("erro: ")).isEmpty(), erro.isEmpty());
         for (const QString& linha : doTexto.filter(QStringLiteral("erro: ")))
             QCOMPARE(linha, QStringLiteral("erro: ") + erro);
@@ -329,7 +323,12 @@ private slots:
         // No tree was built for the fichas the lists were read from.
         for (const QString& ficha : kFichas) {
             QStringList nomes;
-            QCOMPARE(texto.lerNomesFilhosFichaDeclaracao(ficha, nomes), semArvore.contains(ficha));
+            bool comoTexto = false;
+            try {
+                comoTexto = texto.lerNomesFilhosFichaDeclaracao(ficha, nomes);
+            } catch (const ERepositorioXMLError&) {
+            }
+            QCOMPARE(comoTexto, semArvore.contains(ficha));
         }
     }
 

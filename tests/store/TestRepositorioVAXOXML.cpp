@@ -34,7 +34,7 @@ private slots:
     void the_full_model_values_survive_a_period_as_simplified();
     void opening_another_declaration_writes_the_previous_first();
     void a_damaged_document_is_reported_with_line_and_column_and_never_replaced();
-    void damage_inside_one_ficha_is_kept_and_leaves_the_others_usable();
+    void damage_inside_one_ficha_is_kept_and_leaves_the_fichas_before_it_usable();
     void damage_inside_the_capital_gains_is_reported_when_they_are_read_and_kept();
     void existence_needs_all_three_documents();
     void deleting_removes_files_folder_and_entry();
@@ -352,7 +352,7 @@ void TestRepositorioVAXOXML::a_damaged_document_is_reported_with_line_and_column
     }
 }
 
-void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_others_usable()
+void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_fichas_before_it_usable()
 {
     const IdDeclaracao id = identidade(QStringLiteral("11144477735"));
     {
@@ -361,9 +361,9 @@ void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_othe
     }
     const QString dec = pasta() + QStringLiteral("11144477735/DEC11144477735.xml");
     QByteArray danificado = ler(dec);
-    const QByteArray bensDanificados = "<Bens><Bem Codigo=\"11\" Discriminacao=\"Casa &nada;\"/></Bens>";
-    QVERIFY(danificado.contains("<Bens/>"));
-    danificado.replace("<Bens/>", bensDanificados);
+    const QByteArray dividasDanificadas = "<Dividas><Divida Codigo=\"16\" Discriminacao=\"Casa &nada;\"/></Dividas>";
+    QVERIFY(danificado.contains("<Dividas/>"));
+    danificado.replace("<Dividas/>", dividasDanificadas);
     escrever(dec, danificado);
     QDomDocument inteiro;
     QString erro;
@@ -375,23 +375,31 @@ void TestRepositorioVAXOXML::damage_inside_one_ficha_is_kept_and_leaves_the_othe
     repositorio.recuperarDeclaracao(id);
     RepositorioDividaXML dividas(repositorio);
     RepositorioBemXML bens(repositorio);
-    // The damaged ficha says where the damage is, as the whole file would.
+    // The damaged ficha says where the damage is, as the whole file would,
+    // and so does every ficha after it, which the reading cannot reach.
+    const QString mensagem = DocumentoXML::mensagemCorrompido(QStringLiteral("arquivo da declaração"), linha, coluna);
     try {
-        bens.recuperar(id, kOrdemInclusao);
+        dividas.recuperar(id, kOrdemInclusao);
         QFAIL("loaded");
     } catch (const ERepositorioXMLError& e) {
-        QCOMPARE(e.mensagem(), DocumentoXML::mensagemCorrompido(QStringLiteral("arquivo da declaração"), linha, coluna));
+        QCOMPARE(e.mensagem(), mensagem);
     }
-    // Another ficha is read, changed and saved; the damaged one is written
-    // back as it was, and nothing else moves.
-    auto divida = std::make_unique<Divida>();
-    divida->setCodigo(QStringLiteral("16"));
-    divida->setDiscriminacao(QStringLiteral("Empréstimo"));
-    QCOMPARE(dividas.recuperar(id, kOrdemInclusao)->quantidade(), 0);
-    dividas.incluir(id, std::move(divida));
-    dividas.salvar(id);
+    try {
+        repositorio.temFichaDeclaracao(QStringLiteral("Inventariante"));
+        QFAIL("read past the damage");
+    } catch (const ERepositorioXMLError& e) {
+        QCOMPARE(e.mensagem(), mensagem);
+    }
+    // A ficha before it is read, changed and saved; the damaged one, and
+    // all after it, are written back as they were, and nothing else moves.
+    auto bem = std::make_unique<Bem>();
+    bem->setCodigo(QStringLiteral("11"));
+    bem->setDiscriminacao(QStringLiteral("Casa"));
+    QCOMPARE(bens.recuperar(id, kOrdemInclusao)->quantidade(), 0);
+    bens.incluir(id, std::move(bem));
+    bens.salvar(id);
     QByteArray esperado = danificado;
-    esperado.replace("<Dividas/>", "<Dividas><Divida Codigo=\"16\" Discriminacao=\"Empréstimo\" ValorAnoAnterior=\"0\" ValorAnoAtual=\"0\"/></Dividas>");
+    esperado.replace("<Bens/>", "<Bens><Bem Codigo=\"11\" CodigoPais=\"0\" Discriminacao=\"Casa\" Localizacao=\"0\" ValorAnoAnterior=\"0\" ValorAnoAtual=\"0\"/></Bens>");
     QCOMPARE(ler(dec), esperado);
 }
 
@@ -405,7 +413,7 @@ void TestRepositorioVAXOXML::damage_inside_the_capital_gains_is_reported_when_th
         ns = repositorio.getNamespace();
     }
     const QString gc = pasta() + QStringLiteral("11144477735/GC11144477735.xml");
-    const QByteArray danificado = QByteArray(EscritorXML::kDeclaracao.data()) + "\n<GanhosCapital xmlns=\""
+    const QByteArray danificado = EscritorXML::declaracaoTexto().toUtf8() + "\n<GanhosCapital xmlns=\""
         + ns.toUtf8() + "\"><Transportes/><BensImoveis><Bem Nome=\"Casa &nada;\"/></BensImoveis></GanhosCapital>\n";
     escrever(gc, danificado);
     QDomDocument inteiro;

@@ -2,7 +2,6 @@
 
 QObject* novoTestCadastroTabelas();
 QObject* novoTestColecoes();
-QObject* novoTestFabricaElementoTabela();
 QObject* novoTestGravacaoTabelas();
 QObject* novoTestLeituraTabelas();
 QObject* novoTestOcupacaoPrincipal();
@@ -14,7 +13,7 @@ int main(int argc, char** argv)
 {
     return executarTestes(argc, argv, {
         novoTestTDefRepositorios(), novoTestColecoes(), novoTestLeituraTabelas(), novoTestOcupacaoPrincipal(),
-        novoTestGravacaoTabelas(), novoTestCadastroTabelas(), novoTestFabricaElementoTabela(),
+        novoTestGravacaoTabelas(), novoTestCadastroTabelas(),
         novoTestValidador(), novoTestTabelasDistribuidas(),
     });
 }

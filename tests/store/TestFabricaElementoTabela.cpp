@@ -1,4 +1,6 @@
-#include "tables/FabricaElementoTabela.h"
+#include "RegistroTestes.h"
+
+#include "store/FabricaElementoTabela.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -116,6 +118,6 @@ void TestFabricaElementoTabela::a_missing_element_reads_as_empty_code_and_descri
     QVERIFY(lido->getDescricao().isEmpty());
 }
 
-QObject* novoTestFabricaElementoTabela() { return new TestFabricaElementoTabela; }
+VAXO_REGISTRAR_TESTE(TestFabricaElementoTabela)
 
 #include "TestFabricaElementoTabela.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElementoTabela.h"
+#include "tables/ElementoTabela.h"
 
 #include <QDomDocument>
 #include <QDomElement>
