@@ -4,11 +4,14 @@
 
 #include "ArvoreFichas.h"
 #include "FachadaJanelas.h"
+#include "ImpressoraPrograma.h"
 #include "JanelaAjuda.h"
 #include "RecursosJanelas.h"
 #include "RegistroFichas.h"
 #include "TFrameGenerico.h"
 #include "TfmPendencia.h"
+#include "TfrImpressao.h"
+#include "TfrImpressaoRecibo.h"
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
 #include "dialogos/ImportaExercicioAnterior.h"
@@ -190,6 +193,22 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoImportarAnterior, [this] { importarAnterior(); });
     comando(ui_->acaoVerificarPendencias, [this] { verificarPendencias(); });
     comando(ui_->acaoSair, [this] { close(); });
+
+    // Printing: the declaration's print window in its three modes, the
+    // receipt window and the system's page set-up.
+    comando(ui_->acaoConfigurarImpressora, [this] { ImpressoraPrograma::configurar(this); });
+    comando(ui_->acaoImprimirDeclaracao,
+            [this] { TfrImpressao::executar(TfrImpressao::Modo::Declaracao, declaracaoAberta(), this); });
+    comando(ui_->acaoImprimirPavo, [this] { TfrImpressao::executar(TfrImpressao::Modo::Pavo, declaracaoAberta(), this); });
+    comando(ui_->acaoImprimirPavoCodigoBarras,
+            [this] { TfrImpressao::executar(TfrImpressao::Modo::PavoCodigoBarras, declaracaoAberta(), this); });
+    comando(ui_->acaoImprimirRecibo, [this] { TfrImpressaoRecibo::executar(this); });
+    comando(ui_->acaoImprimir, [this] {
+        if (ui_->acaoImprimirDeclaracao->isEnabled())
+            ui_->acaoImprimirDeclaracao->trigger();
+        else
+            ui_->acaoImprimirRecibo->trigger();
+    });
 
     comando(ui_->acaoDeclaracaoCompleta, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
     comando(ui_->acaoDeclaracaoSimplificada, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
@@ -646,6 +665,13 @@ void TFMPrincipal::habilitarPorCadastro()
     const bool haDeclaracoes = FachadaJanelas::fachada().listarIdDeclaracoes()->quantidade() > 0;
     ui_->acaoAbrir->setEnabled(haDeclaracoes);
     ui_->acaoExcluir->setEnabled(haDeclaracoes);
+    ui_->acaoImprimirDeclaracao->setEnabled(haDeclaracoes);
+    ui_->acaoImprimirPavo->setEnabled(haDeclaracoes);
+    // The receipt is printed from a delivery file, the bar-code slip asks
+    // for its declaration like the others: both need no stored one.
+    for (QAction* acao : {ui_->acaoConfigurarImpressora, ui_->acaoImprimir, ui_->acaoImprimirRecibo,
+                          ui_->acaoImprimirPavoCodigoBarras})
+        acao->setEnabled(true);
 }
 
 void TFMPrincipal::alternarArvore(bool mostrar)
