@@ -2,13 +2,19 @@
 
 #include "IDialogosArquivo.h"
 
+#include "core/Excecao.h"
+#include "core/TMsgErro.h"
 #include "services/casos/DestinoImpressao.h"
+#include "services/casos/ExcecoesCasos.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 QPrinter& ImpressoraPrograma::impressora()
 {
@@ -78,4 +84,29 @@ bool ImpressoraPrograma::executar(QWidget* pai, Saida saida, const QString& nome
     }
     }
     return false;
+}
+
+void ImpressoraPrograma::ligarBotao(QPushButton* botao, const std::function<QString()>& nome,
+                                    const std::function<void(DestinoImpressao&)>& trabalho)
+{
+    auto* menu = new QMenu(botao);
+    const auto acao = [&](const QString& texto, const char* objeto, Saida saida) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(objeto));
+        QObject::connect(a, &QAction::triggered, botao, [botao, saida, nome, trabalho] {
+            try {
+                executar(botao->window(), saida, nome(), trabalho);
+            } catch (const ERecusaImpressao& recusa) {
+                const Notificacao& n = recusa.notificacao();
+                TMsgErro::ExibirDialogo(n.mensagem, n.titulo, 0, Botao::Ok, n.tipo);
+            } catch (const Excecao& falha) {
+                TMsgErro::ExibirDialogo(falha.mensagem(), QString(), 0, Botao::Ok, TipoDialogo::Erro);
+            }
+        });
+    };
+    acao(QStringLiteral("&Imprimir..."), "acaoSaidaImpressora", Saida::Impressora);
+    acao(QStringLiteral("&Visualizar..."), "acaoSaidaVisualizacao", Saida::Visualizacao);
+    acao(QStringLiteral("Salvar em &PDF..."), "acaoSaidaPdf", Saida::Pdf);
+    botao->setMenu(menu);
+    botao->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 
 class DestinoImpressao;
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 // The program's printer, set up by "Configurar impressora" (the system's
@@ -25,4 +26,11 @@ public:
     // the preview (if any) is closed. `nome` is the PDF's suggested name.
     static bool executar(QWidget* pai, Saida saida, const QString& nome,
                          const std::function<void(DestinoImpressao&)>& trabalho);
+
+    // A window's one "Imprimir" button offers the three outputs from its
+    // menu (acaoSaidaImpressora, acaoSaidaVisualizacao, acaoSaidaPdf); a
+    // failure of the print is shown as an error. `nome` gives the PDF's
+    // suggested name when asked.
+    static void ligarBotao(QPushButton* botao, const std::function<QString()>& nome,
+                           const std::function<void(DestinoImpressao&)>& trabalho);
 };

@@ -84,6 +84,7 @@ TfrImpressao::TfrImpressao(Modo modo, const IdDeclaracaoPtr& aberta, QWidget* pa
     connect(ui_->botaoVisualizar, &QPushButton::clicked, this, [this] { aoImprimir(Saida::Visualizacao); });
     connect(ui_->botaoPdf, &QPushButton::clicked, this, [this] { aoImprimir(Saida::Pdf); });
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->botaoVoltar, &QPushButton::clicked, this, [this] { mostrarPagina(ui_->paginaEscolha); });
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(contextoAjuda(), this); });
     JanelaAjuda::ligarTeclaAjuda(this, contextoAjuda());
     // On the list the preview and the PDF are the print of several
@@ -127,6 +128,7 @@ void TfrImpressao::mostrarPagina(QWidget* pagina)
     const bool imprimindo = pagina == ui_->paginaProgresso;
     ui_->botaoOK->setVisible(naLista);
     ui_->botaoImprimir->setVisible(!naLista);
+    ui_->botaoVoltar->setVisible(pagina == ui_->paginaPartes);
     for (QPushButton* b : {ui_->botaoOK, ui_->botaoImprimir, ui_->botaoVisualizar, ui_->botaoPdf,
                            ui_->botaoCancelar})
         b->setEnabled(!imprimindo);

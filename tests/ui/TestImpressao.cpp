@@ -3,9 +3,11 @@
 
 #include "TfrImpressao.h"
 #include "TfrImpressaoRecibo.h"
+#include "TfmPendencia.h"
 #include "cli/DeclaracaoProntaTeste.h"
 #include "dialogos/TfrListaIdDeclaracoes.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -452,6 +454,41 @@ private slots:
         VAXO_PARAR_SE_FALHOU();
         QVERIFY(modal.concluido());
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    void the_open_dialog_and_the_pending_items_print_their_lists()
+    {
+        JanelaTeste t;
+        preparar(t);
+        const QString relacao = t.pasta.filePath(QStringLiteral("relacao.pdf"));
+        t.arquivos->proximoArquivo(relacao);
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
+            auto* acao = d->findChild<QAction*>(QStringLiteral("acaoSaidaPdf"));
+            QVERIFY(acao);
+            acao->trigger();
+            clicar(d, QStringLiteral("botaoCancelar"));
+        });
+        t.acao("acaoAbrir")->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(modal.concluido());
+        const QString texto = textoPdf(relacao);
+        QVERIFY(texto.contains(QStringLiteral("RELAÇÃO DAS DECLARAÇÕES DO")));
+        for (const QString& cpf : {QStringLiteral("111.444.777-35"), QStringLiteral("529.982.247-25"),
+                                   QStringLiteral("123.456.789-09")})
+            QVERIFY2(texto.contains(cpf), qPrintable(cpf));
+
+        const IdDeclaracaoPtr id = t.registrada(kSeisQuotas);
+        t.janela->abrirDeclaracao(id);
+        TfmPendencia& pendencias = TfmPendencia::instancia(t.janela.get());
+        pendencias.mostrar(id, t.janela.get());
+        const QString pdf = t.pasta.filePath(QStringLiteral("pendencias.pdf"));
+        t.arquivos->proximoArquivo(pdf);
+        pendencias.findChild<QAction*>(QStringLiteral("acaoSaidaPdf"))->trigger();
+        pendencias.close();
+        const QString lista = textoPdf(pdf);
+        QVERIFY(lista.contains(QStringLiteral("RELAÇÃO DAS PENDÊNCIAS DO")));
+        QVERIFY(lista.contains(QStringLiteral("111.444.777-35")));
     }
 
     void the_print_commands_follow_the_register()
