@@ -197,11 +197,20 @@ void TFMPrincipal::conectarComandos()
     // Printing: the declaration's print window in its three modes, the
     // receipt window and the system's page set-up.
     comando(ui_->acaoConfigurarImpressora, [this] { ImpressoraPrograma::configurar(this); });
-    comando(ui_->acaoImprimirDeclaracao,
-            [this] { TfrImpressao::executar(TfrImpressao::Modo::Declaracao, declaracaoAberta(), this); });
-    comando(ui_->acaoImprimirPavo, [this] { TfrImpressao::executar(TfrImpressao::Modo::Pavo, declaracaoAberta(), this); });
-    comando(ui_->acaoImprimirPavoCodigoBarras,
-            [this] { TfrImpressao::executar(TfrImpressao::Modo::PavoCodigoBarras, declaracaoAberta(), this); });
+    // What the current ficha holds is written before it is printed.
+    const auto imprimir = [this](TfrImpressao::Modo modo) {
+        if (frameAtual_ && frameAtual_->isVisible()) {
+            frameAtual_->setFocus(Qt::OtherFocusReason);
+            if (frameAtual_->isAlterado()) {
+                frameAtual_->salvar();
+                frameAtual_->setAlterado(false);
+            }
+        }
+        TfrImpressao::executar(modo, declaracaoAberta(), this);
+    };
+    comando(ui_->acaoImprimirDeclaracao, [imprimir] { imprimir(TfrImpressao::Modo::Declaracao); });
+    comando(ui_->acaoImprimirPavo, [imprimir] { imprimir(TfrImpressao::Modo::Pavo); });
+    comando(ui_->acaoImprimirPavoCodigoBarras, [imprimir] { imprimir(TfrImpressao::Modo::PavoCodigoBarras); });
     comando(ui_->acaoImprimirRecibo, [this] { TfrImpressaoRecibo::executar(this); });
     comando(ui_->acaoImprimir, [this] {
         if (ui_->acaoImprimirDeclaracao->isEnabled())
