@@ -359,6 +359,33 @@ private slots:
         QVERIFY(modal.concluido());
     }
 
+    void several_declarations_print_every_slip_they_have_without_questions()
+    {
+        JanelaTeste t;
+        preparar(t);
+        const QString pdf = t.pasta.filePath(QStringLiteral("pavos.pdf"));
+        t.arquivos->proximoArquivo(pdf);
+        t.mensagens->responder(Botao::Ok);
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfrImpressao"), [&](QWidget* j) {
+            selecionarCpfs(j, {kSeisQuotas, kRestituir, kAbaixoDoMinimo});
+            clicar(j, QStringLiteral("botaoPdf"));
+        });
+        t.acao("acaoImprimirPavo")->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(modal.concluido());
+        // The SELIC warning once; the refund skipped; the 9,99 slip printed on
+        // this path.
+        const QStringList textos = t.mensagens->textos();
+        QCOMPARE(textos.filter(QStringLiteral("juros SELIC")).size(), 1);
+        QCOMPARE(textos.last(), QStringLiteral("Fim da impressão."));
+        const QString texto = textoPdf(pdf);
+        QCOMPARE(texto.count(QStringLiteral("6ª quota do VAXO2003")), 2);
+        QVERIFY(texto.contains(QStringLiteral("Quota única do VAXO2003")));
+        QVERIFY(texto.contains(QStringLiteral("9,99")));
+        QVERIFY(!texto.contains(QStringLiteral("529.982.247-25")));
+    }
+
     void the_preview_shows_the_pages_the_print_would_draw()
     {
         JanelaTeste t;
