@@ -14,10 +14,12 @@
 #include "TfrImpressaoRecibo.h"
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
+#include "calculadora/TfrmCalculadora.h"
 #include "dialogos/ImportaExercicioAnterior.h"
 #include "dialogos/TfmAbrirDeclaracao.h"
 #include "dialogos/TfmNovaDeclaracao.h"
 #include "dialogos/TfrExcluir.h"
+#include "dialogos/TfrTransmitirDeclaracao.h"
 
 #include "core/LogVaxo.h"
 #include "core/TIni.h"
@@ -25,6 +27,7 @@
 #include "model/Pendencia.h"
 #include "services/IFachadaVAXO.h"
 #include "services/casos/CasoAbrirDeclaracao.h"
+#include "services/casos/CasoTransmitir.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -192,6 +195,11 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoExcluir, [this] { excluirPeloDialogo(); });
     comando(ui_->acaoImportarAnterior, [this] { importarAnterior(); });
     comando(ui_->acaoVerificarPendencias, [this] { verificarPendencias(); });
+    comando(ui_->acaoTransmitir, [this] {
+        if (fecharPrimeiro(CasoTransmitir::kMotivoFechar))
+            TfrTransmitirDeclaracao::executar(this);
+    });
+    ui_->acaoTransmitir->setEnabled(true);
     comando(ui_->acaoSair, [this] { close(); });
 
     // Printing: the declaration's print window in its three modes, the
@@ -227,6 +235,11 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoGanhosCapital, [this] { irParaTitulo(QStringLiteral("Ganhos de Capital")); });
     comando(ui_->acaoMoedaEstrangeira, [this] { irParaTitulo(QStringLiteral("Moeda Estrangeira")); });
     comando(ui_->acaoRendaVariavel, [this] { irParaTitulo(QStringLiteral("Renda Variável")); });
+
+    // The calculator is one window for the whole run, with or without a
+    // declaration open.
+    comando(ui_->acaoCalculadora, [] { TfrmCalculadora::mostrar(); });
+    ui_->acaoCalculadora->setEnabled(true);
 
     comando(ui_->acaoFichaAnterior, [this] { fichaAnterior(); });
     comando(ui_->acaoProximaFicha, [this] { proximaFicha(); });

@@ -17,6 +17,13 @@ Notificacao mensagem(const QString& texto, TipoDialogo tipo)
     return {texto, QString(), tipo};
 }
 
+// The program's own failures may break their lines with "%l", as the
+// message boxes format them; the transmitter's messages are left alone.
+Notificacao falha(const QString& texto)
+{
+    return {QString(texto).replace(QStringLiteral("%l"), QStringLiteral("\r")), QString(), TipoDialogo::Erro};
+}
+
 CasoTransmitir::Envio::Situacao situacao(TransmissorTXT::Situacao s)
 {
     using Situacao = CasoTransmitir::Envio::Situacao;
@@ -81,7 +88,7 @@ CasoTransmitir::Selecao CasoTransmitir::selecionar(int indice)
     if (s.recibo == TransmissorTXT::Recibo::Valido)
         selecao.recibo = mensagem(s.mensagem, TipoDialogo::Aviso);
     else if (s.recibo == TransmissorTXT::Recibo::Invalido)
-        selecao.recibo = mensagem(s.mensagem, TipoDialogo::Erro);
+        selecao.recibo = falha(s.mensagem);
     return selecao;
 }
 
@@ -93,8 +100,18 @@ QList<CasoTransmitir::Envio> CasoTransmitir::transmitir(const QList<int>& indice
         envio.indice = r.indice;
         envio.arquivo = r.arquivo;
         envio.situacao = situacao(r.situacao);
-        envio.mensagem = mensagem(r.mensagem, envio.situacao == Envio::Situacao::kEntregue ? TipoDialogo::Informacao
-                                                                                          : TipoDialogo::Erro);
+        switch (envio.situacao) {
+        case Envio::Situacao::kEntregue:
+            envio.mensagem = mensagem(r.mensagem, TipoDialogo::Informacao);
+            break;
+        case Envio::Situacao::kRecusada:
+            envio.mensagem = mensagem(r.mensagem, TipoDialogo::Erro);
+            break;
+        case Envio::Situacao::kInvalida:
+        case Envio::Situacao::kInterrompida:
+            envio.mensagem = falha(r.mensagem);
+            break;
+        }
         if (r.oferecerPagamento) {
             const IdDeclaracaoPtr id = transmissor_->getEntradas().at(static_cast<std::size_t>(r.indice)).id;
             const GatewayAdaptor::OfertaPagamento o = GatewayAdaptor::oferecerPagamento(r.arquivo, *id);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -32,9 +33,16 @@
 //     t.acao("acaoFechar")->trigger();
 class JanelaTeste {
 public:
-    JanelaTeste() : anterior_(QDir::currentPath())
+    // The settings given are written as the folder's VAXO2003.INI before the
+    // program reads it (a relative folder in them hangs off this folder).
+    explicit JanelaTeste(const QString& configuracoes = QString()) : anterior_(QDir::currentPath())
     {
         QDir::setCurrent(pasta.path());
+        if (!configuracoes.isEmpty()) {
+            QFile ini(pasta.filePath(QString::fromLatin1(TIni::kNomeArquivo)));
+            if (ini.open(QIODevice::WriteOnly))
+                ini.write(configuracoes.toUtf8());
+        }
         QDir().mkpath(dirDados());
         TMsgErro::definirServico(mensagens);
         IDialogosArquivo::definirServico(arquivos);

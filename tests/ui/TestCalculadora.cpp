@@ -1,3 +1,4 @@
+#include "JanelaTeste.h"
 #include "RegistroTestes.h"
 
 #include "calculadora/TfrmCalculadora.h"
@@ -210,7 +211,12 @@ private slots:
         TfrmCalculadora::mostrar();
         operar(*janela, QStringLiteral("E42"));
         janela->hide();
-        TfrmCalculadora::mostrar();
+        // The main window's command shows the same window, with no
+        // declaration open.
+        JanelaTeste principal;
+        QVERIFY(principal.acao("acaoCalculadora")->isEnabled());
+        principal.acao("acaoCalculadora")->trigger();
+        QVERIFY(janela->isVisible());
         QCOMPARE(TfrmCalculadora::instancia(), janela);
         QCOMPARE(janela->calculadora().textoVisor().trimmed(), QStringLiteral("42"));
         const auto* transportar = janela->findChild<QAbstractButton*>(QStringLiteral("botaoTransportar"));
