@@ -689,8 +689,8 @@ void TFMPrincipal::habilitarPorCadastro()
     ui_->acaoExcluir->setEnabled(haDeclaracoes);
     ui_->acaoImprimirDeclaracao->setEnabled(haDeclaracoes);
     ui_->acaoImprimirPavo->setEnabled(haDeclaracoes);
-    // The receipt is printed from a delivery file, the bar-code slip asks
-    // for its declaration like the others: both need no stored one.
+    // Only the declaration and the plain slip follow the register; the
+    // receipt reads a delivery file and the page set-up needs nothing.
     for (QAction* acao : {ui_->acaoConfigurarImpressora, ui_->acaoImprimir, ui_->acaoImprimirRecibo,
                           ui_->acaoImprimirPavoCodigoBarras})
         acao->setEnabled(true);
