@@ -12,6 +12,11 @@ SaidaImpressora::~SaidaImpressora()
 
 QPainter& SaidaImpressora::iniciarDocumento(const QString& nome)
 {
+    if (umTrabalho_ && pintor_.isActive()) {
+        impressora_.newPage();
+        contarDocumento();
+        return pintor_;
+    }
     if (pintor_.isActive())
         pintor_.end();
     impressora_.setDocName(nome);
@@ -32,6 +37,12 @@ void SaidaImpressora::novaPagina()
 }
 
 void SaidaImpressora::terminarDocumento()
+{
+    if (!umTrabalho_ && pintor_.isActive())
+        pintor_.end();
+}
+
+void SaidaImpressora::concluir()
 {
     if (pintor_.isActive())
         pintor_.end();

@@ -4,11 +4,14 @@
 
 #include "ArvoreFichas.h"
 #include "FachadaJanelas.h"
+#include "ImpressoraPrograma.h"
 #include "JanelaAjuda.h"
 #include "RecursosJanelas.h"
 #include "RegistroFichas.h"
 #include "TFrameGenerico.h"
 #include "TfmPendencia.h"
+#include "TfrImpressao.h"
+#include "TfrImpressaoRecibo.h"
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
 #include "calculadora/TfrmCalculadora.h"
@@ -198,6 +201,31 @@ void TFMPrincipal::conectarComandos()
     });
     ui_->acaoTransmitir->setEnabled(true);
     comando(ui_->acaoSair, [this] { close(); });
+
+    // Printing: the declaration's print window in its three modes, the
+    // receipt window and the system's page set-up.
+    comando(ui_->acaoConfigurarImpressora, [this] { ImpressoraPrograma::configurar(this); });
+    // What the current ficha holds is written before it is printed.
+    const auto imprimir = [this](TfrImpressao::Modo modo) {
+        if (frameAtual_ && frameAtual_->isVisible()) {
+            frameAtual_->setFocus(Qt::OtherFocusReason);
+            if (frameAtual_->isAlterado()) {
+                frameAtual_->salvar();
+                frameAtual_->setAlterado(false);
+            }
+        }
+        TfrImpressao::executar(modo, declaracaoAberta(), this);
+    };
+    comando(ui_->acaoImprimirDeclaracao, [imprimir] { imprimir(TfrImpressao::Modo::Declaracao); });
+    comando(ui_->acaoImprimirPavo, [imprimir] { imprimir(TfrImpressao::Modo::Pavo); });
+    comando(ui_->acaoImprimirPavoCodigoBarras, [imprimir] { imprimir(TfrImpressao::Modo::PavoCodigoBarras); });
+    comando(ui_->acaoImprimirRecibo, [this] { TfrImpressaoRecibo::executar(this); });
+    comando(ui_->acaoImprimir, [this] {
+        if (ui_->acaoImprimirDeclaracao->isEnabled())
+            ui_->acaoImprimirDeclaracao->trigger();
+        else
+            ui_->acaoImprimirRecibo->trigger();
+    });
 
     comando(ui_->acaoDeclaracaoCompleta, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
     comando(ui_->acaoDeclaracaoSimplificada, [this] { irParaTitulo(QStringLiteral("Identificação do Contribuinte")); });
@@ -659,6 +687,13 @@ void TFMPrincipal::habilitarPorCadastro()
     const bool haDeclaracoes = FachadaJanelas::fachada().listarIdDeclaracoes()->quantidade() > 0;
     ui_->acaoAbrir->setEnabled(haDeclaracoes);
     ui_->acaoExcluir->setEnabled(haDeclaracoes);
+    ui_->acaoImprimirDeclaracao->setEnabled(haDeclaracoes);
+    ui_->acaoImprimirPavo->setEnabled(haDeclaracoes);
+    // Only the declaration and the plain slip follow the register; the
+    // receipt reads a delivery file and the page set-up needs nothing.
+    for (QAction* acao : {ui_->acaoConfigurarImpressora, ui_->acaoImprimir, ui_->acaoImprimirRecibo,
+                          ui_->acaoImprimirPavoCodigoBarras})
+        acao->setEnabled(true);
 }
 
 void TFMPrincipal::alternarArvore(bool mostrar)

@@ -2,9 +2,13 @@
 
 #include "ui_TfmPendencia.h"
 
+#include "FachadaJanelas.h"
 #include "IMostraCampos.h"
+#include "ImpressoraPrograma.h"
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
+
+#include "services/casos/CasoImprimirPendencias.h"
 
 namespace {
 
@@ -22,6 +26,18 @@ TfmPendencia::TfmPendencia(QWidget* pai) : QDialog(pai), ui_(std::make_unique<Ui
     setModal(false);
     resize(620, 440);
     connect(ui_->botaoOK, &QPushButton::clicked, this, &QDialog::accept);
+    // The items as the window shows them, under the declaration's CPF.
+    TfrListaPendencias* lista = ui_->listaPendencias;
+    ImpressoraPrograma::ligarBotao(
+        ui_->botaoImprimir,
+        [lista] {
+            return (lista->declaracao() ? lista->declaracao()->getCPFFormatado() + u'-' : QString())
+                + QStringLiteral("Pendências-VAXO2003");
+        },
+        [lista](DestinoImpressao& destino) {
+            const QString cpf = lista->declaracao() ? lista->declaracao()->getCPFFormatado() : QString();
+            CasoImprimirPendencias(FachadaJanelas::fachada()).imprimir(lista->pendencias(), cpf, destino);
+        });
     connect(ui_->listaPendencias, &TfrListaPendencias::pendenciaEscolhida, this,
             [this](const IdDeclaracaoPtr& id, const Pendencia& pendencia) {
                 if (alvo_)

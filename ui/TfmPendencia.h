@@ -16,7 +16,7 @@ class TfmPendencia;
 // "Verificação de Pendências": one window for the whole run, created on
 // first use and left open beside the main window while the user corrects.
 // A double-click (or Enter) on an item asks the target to show its ficha and
-// field. "&Imprimir" prints the list once the printing windows exist.
+// field. "&Imprimir" prints the list, previews it or saves it as PDF.
 class TfmPendencia : public QDialog {
     Q_OBJECT
 

@@ -9,7 +9,10 @@ DestinoImpressao::DestinoImpressao(const QString& arquivoPdf)
 {
 }
 
-DestinoImpressao::DestinoImpressao(QPrinter& impressora) : saida_(std::make_unique<SaidaImpressora>(impressora)) {}
+DestinoImpressao::DestinoImpressao(QPrinter& impressora, bool umTrabalho)
+    : saida_(std::make_unique<SaidaImpressora>(impressora, umTrabalho))
+{
+}
 
 DestinoImpressao::~DestinoImpressao() = default;
 
@@ -17,6 +20,8 @@ bool DestinoImpressao::concluir()
 {
     if (auto* pdf = dynamic_cast<SaidaPDF*>(saida_.get()))
         return pdf->gravar();
+    if (auto* impressora = dynamic_cast<SaidaImpressora*>(saida_.get()))
+        impressora->concluir();
     return saida_->quantidadeDocumentos() > 0;
 }
 

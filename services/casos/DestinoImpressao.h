@@ -19,7 +19,8 @@ public:
     static inline const QString kFimImpressao = QStringLiteral("Fim da impressão.");
 
     explicit DestinoImpressao(const QString& arquivoPdf);
-    explicit DestinoImpressao(QPrinter& impressora);
+    // umTrabalho puts every document in one job (a print preview).
+    explicit DestinoImpressao(QPrinter& impressora, bool umTrabalho = false);
     ~DestinoImpressao();
     DestinoImpressao(const DestinoImpressao&) = delete;
     DestinoImpressao& operator=(const DestinoImpressao&) = delete;

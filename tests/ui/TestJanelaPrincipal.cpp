@@ -238,7 +238,8 @@ private slots:
         modal.quando(QStringLiteral("TfmAbrirDeclaracao"), [&](QWidget* d) {
             auto* ok = d->findChild<QPushButton*>(QStringLiteral("botaoOK"));
             QVERIFY(!ok->isEnabled());
-            QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("botaoImprimir"))->isEnabled());
+            // The list prints whatever is chosen.
+            QVERIFY(d->findChild<QPushButton*>(QStringLiteral("botaoImprimir"))->isEnabled());
             auto* lista = d->findChild<QTreeWidget*>(QStringLiteral("listaDeclaracoes"));
             QCOMPARE(lista->topLevelItemCount(), 2);
             clicarLinha(lista, linhaDoCpf(lista, kCpf2));

@@ -2,10 +2,13 @@
 
 #include "ui_TfmAbrirDeclaracao.h"
 
+#include "FachadaJanelas.h"
+#include "ImpressoraPrograma.h"
 #include "JanelaAjuda.h"
 #include "dialogos/TfrListaIdDeclaracoes.h"
 
 #include "core/TMsgErro.h"
+#include "services/casos/CasoImprimirRelacao.h"
 
 #include <QTreeWidget>
 
@@ -31,6 +34,15 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai)
     connect(ui_->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->botaoAjuda, &QPushButton::clicked, this, [this] { JanelaAjuda::mostrar(kContextoAjuda, this); });
     JanelaAjuda::ligarTeclaAjuda(this, kContextoAjuda);
+    // The list as it is shown, in its order.
+    ImpressoraPrograma::ligarBotao(
+        ui_->botaoImprimir, [] { return QStringLiteral("Relação-VAXO2003"); },
+        [arvore](DestinoImpressao& destino) {
+            QList<IdDeclaracaoPtr> ids;
+            for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+                ids << TfrListaIdDeclaracoes::identidade(arvore->topLevelItem(i));
+            CasoImprimirRelacao(FachadaJanelas::fachada()).imprimir(ids, destino);
+        });
 }
 
 TfmAbrirDeclaracao::~TfmAbrirDeclaracao() = default;

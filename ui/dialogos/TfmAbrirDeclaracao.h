@@ -13,7 +13,7 @@ class TfmAbrirDeclaracao;
 
 // "Abrir declaração": the register's list in single selection; "&OK" (or a
 // double-click) returns the identity of the chosen row. "&Imprimir" prints
-// the list once the printing windows exist.
+// the list as shown, previews it or saves it as PDF.
 class TfmAbrirDeclaracao : public QDialog {
     Q_OBJECT
 
