@@ -36,9 +36,10 @@ class TFMPrincipal;
 // with menuCopiaSeguranca); the help texts (menuAjuda, with menuImprimirAjuda
 // printing parts of them); acaoFichaAnterior and
 // acaoProximaFicha with their drop-down menus menuFichaAnterior and
-// menuProximaFicha. The commands other work builds (printing, the delivery
-// file, transmission, backup copies, the imports of the sibling programs, the
-// assistant, the calculator) are there and disabled until then.
+// menuProximaFicha; printing (menuImprimir, acaoConfigurarImpressora,
+// acaoImprimir), acaoTransmitir and acaoCalculadora. The commands still to be
+// built (the delivery file, backup copies, the imports of the sibling
+// programs, the assistant, the conversion) are there and disabled until then.
 //
 // Frames are created by RegistroFichas the first time their ficha is chosen
 // and destroyed when the declaration is closed.
