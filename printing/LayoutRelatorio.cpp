@@ -294,6 +294,15 @@ QString LayoutRelatorio::valor(double valor)
     return Formatador::formataValor(valor);
 }
 
+QString LayoutRelatorio::nomeMes(int mes)
+{
+    static const QStringList nomes = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
+        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
+        QStringLiteral("Dezembro")};
+    return mes >= 1 && mes <= 12 ? nomes[mes - 1] : QString();
+}
+
 void LayoutRelatorio::linhaValor(const QString& legenda, double v, bool negrito)
 {
     linhaValor(legenda, valor(v), negrito);

@@ -76,6 +76,8 @@ public:
 
     // An amount as the program writes it: 1.234,50.
     static QString valor(double valor);
+    // The month's name, 1 to 12: "Janeiro" ... "Dezembro".
+    static QString nomeMes(int mes);
     // The font drawn letter by letter, without ligatures.
     static void semLigaduras(QFont& fonte);
 

@@ -38,15 +38,6 @@ QString valor(double v)
     return LayoutRelatorio::valor(v);
 }
 
-const QStringList& meses()
-{
-    static const QStringList nomes = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
-        QStringLiteral("ABRIL"), QStringLiteral("MAIO"), QStringLiteral("JUNHO"), QStringLiteral("JULHO"),
-        QStringLiteral("AGOSTO"), QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),
-        QStringLiteral("DEZEMBRO")};
-    return nomes;
-}
-
 } // namespace
 
 QString TfrImpressaoAtividadeRural::nomeDocumento(const IdDeclaracao& id)
@@ -110,7 +101,7 @@ void TfrImpressaoAtividadeRural::imprimir(const IdDeclaracao& id, int lado)
             Coluna{QStringLiteral("DESPESAS DE CUSTEIO/INVESTIMENTO"), 1.5, kDireita}});
         for (int mes = 1; mes <= 12; ++mes) {
             const ReceitaDespesaAR* m = rd.getMes(mes);
-            l.linhaTabela({meses()[mes - 1], valor(m ? m->getReceitaBrutaMensal() : 0),
+            l.linhaTabela({LayoutRelatorio::nomeMes(mes).toUpper(), valor(m ? m->getReceitaBrutaMensal() : 0),
                 valor(m ? m->getDespesaCusteioInvestimento() : 0)});
         }
         l.linhaTabela({QStringLiteral("TOTAL"), valor(rd.totalReceitaBruta()), valor(rd.totalDespesas())}, true);

@@ -59,15 +59,6 @@ QString telefone(const QString& ddd, const QString& numero)
     return (ddd.trimmed() + u' ' + numero.trimmed()).trimmed();
 }
 
-const QStringList& nomesMeses()
-{
-    static const QStringList meses = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"),
-        QStringLiteral("Agosto"), QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"),
-        QStringLiteral("Dezembro")};
-    return meses;
-}
-
 // The dependants' lines of the exempt, exclusive and other-income fichas.
 void linhasDependentes(LayoutRelatorio& l, const QString& titulo, const RendimentosDependentes& linhas)
 {
@@ -270,7 +261,7 @@ void TfrImpressaoDeclaracao::rendPFExterior(LayoutRelatorio& l, const IdDeclarac
         const double v[7] = {m ? m->getRendPF() : 0, m ? m->getRendExterior() : 0, m ? m->getPrevidenciaOficial() : 0,
             m ? m->getDeducaoDependentes() : 0, m ? m->getPensaoAlimenticia() : 0, m ? m->getLivroCaixa() : 0,
             m ? m->getCarneLince() : 0};
-        QStringList celulas{nomesMeses()[mes - 1]};
+        QStringList celulas{LayoutRelatorio::nomeMes(mes)};
         for (int i = 0; i < 7; ++i) {
             celulas << valor(v[i]);
             t[i] += v[i];

@@ -16,15 +16,6 @@ QString valor(double v)
     return LayoutRelatorio::valor(v);
 }
 
-const QStringList& meses()
-{
-    static const QStringList nomes = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
-        QStringLiteral("ABRIL"), QStringLiteral("MAIO"), QStringLiteral("JUNHO"), QStringLiteral("JULHO"),
-        QStringLiteral("AGOSTO"), QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),
-        QStringLiteral("DEZEMBRO")};
-    return nomes;
-}
-
 } // namespace
 
 QString TfrImpressaoRendaVariavel::nomeDocumento(const IdDeclaracao& id)
@@ -53,7 +44,7 @@ void TfrImpressaoRendaVariavel::imprimir(const IdDeclaracao& id)
         // A month's markets and its consolidation keep to one page when
         // they can.
         l.reservar(150);
-        l.secao(QStringLiteral("GANHOS LÍQUIDOS OU PERDAS - ") + meses()[mes - 1]);
+        l.secao(QStringLiteral("GANHOS LÍQUIDOS OU PERDAS - ") + LayoutRelatorio::nomeMes(mes).toUpper());
         l.valoresEmReais();
         l.iniciarTabela(colunas);
         for (int mercado = 0; mercado < GanhosLiquidosPerdas::kQuantidadeMercados; ++mercado)

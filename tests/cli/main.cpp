@@ -1,5 +1,6 @@
 #include "ExecutarTestes.h"
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -23,11 +24,18 @@ int main(int argc, char** argv)
                                                             novoTestCliCasos, novoTestCliJSON, novoTestCliImpressao,
                                                             novoTestCliTransmissao};
     int falhas = 0;
+    bool rodou = false;
     for (const auto& fabrica : fabricas) {
         std::unique_ptr<QObject> teste(fabrica());
         if (!so.isEmpty() && so != teste->metaObject()->className())
             continue;
+        rodou = true;
         falhas += QTest::qExec(teste.get(), argc, argv);
+    }
+    // A class named and not found is a mistake in the test list, not a pass.
+    if (!so.isEmpty() && !rodou) {
+        fprintf(stderr, "Classe de teste desconhecida: %s\n", so.constData());
+        return 1;
     }
     return falhas == 0 ? 0 : 1;
 }
