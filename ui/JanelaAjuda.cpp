@@ -75,10 +75,12 @@ void JanelaAjuda::mostrarSecao(const QString& secao, QWidget* pai, bool buscar)
         janela = new JanelaAjuda(pai ? pai->window() : QApplication::activeWindow());
         janela->setAttribute(Qt::WA_DeleteOnClose);
     }
-    janela->texto_->scrollToAnchor(secao);
+    // Shown first: the text is laid out for the window's width, and only then
+    // is the anchor's place known.
     janela->show();
     janela->raise();
     janela->activateWindow();
+    janela->texto_->scrollToAnchor(secao);
     if (buscar)
         janela->busca_->setFocus();
 }

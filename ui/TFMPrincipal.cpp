@@ -723,6 +723,11 @@ void TFMPrincipal::mostrarAjudaContexto()
             return;
         }
     }
+    // On a ficha, the page of what to type in it (named after its frame).
+    if (frameAtual_ && !JanelaAjuda::textoSecao(frameAtual_->objectName()).isEmpty()) {
+        JanelaAjuda::mostrarSecao(frameAtual_->objectName(), this);
+        return;
+    }
     JanelaAjuda::mostrar(501, this);
 }
 
