@@ -46,9 +46,17 @@ struct Sessao {
             modal.clicar(QStringLiteral("TfrAvisoPagtos"), QStringLiteral("botaoOK"));
         if (!t.janela->irParaTitulo(ficha))
             return nullptr;
+        // The window takes the keyboard back from the notice.
+        reativar();
         return qobject_cast<TFrameLista*>(t.janela->frameAtual());
     }
     void sair() { t.janela->irParaTitulo(kSair); }
+    void reativar()
+    {
+        t.janela->activateWindow();
+        if (!QTest::qWaitForWindowActive(t.janela.get()))
+            qWarning("a janela principal não voltou a ficar ativa");
+    }
 
     JanelaTeste t;
     RespondedorModal modal;
@@ -186,41 +194,42 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("codigo");
         const QString bens = QStringLiteral("Bens e Direitos");
         const QString dividas = QStringLiteral("Dívidas e Ônus Reais");
         const QString dependentes = QStringLiteral("Dependentes");
         const QString pagamentos = QStringLiteral("Pagamentos e Doações Efetuados");
-        QTest::newRow("bem código") << bens << "caixaCodigo" << "12" << "bem.codigo" << "12";
+        QTest::newRow("bem código") << bens << "caixaCodigo" << "12" << "bem.codigo" << "12" << "";
         QTest::newRow("bem discriminação") << bens << "editDiscriminacao" << "Casa na praia" << "bem.discriminacao"
-                                           << "Casa na praia";
-        QTest::newRow("bem 2001") << bens << "editValorAnterior" << "1234,56" << "bem.anterior" << "1234.56";
-        QTest::newRow("bem 2002") << bens << "editValorAtual" << "99,9" << "bem.atual" << "99.90";
-        QTest::newRow("dívida código") << dividas << "caixaCodigo" << "11" << "divida.codigo" << "11";
+                                           << "Casa na praia" << "";
+        QTest::newRow("bem 2001") << bens << "editValorAnterior" << "1234,56" << "bem.anterior" << "1234.56" << "";
+        QTest::newRow("bem 2002") << bens << "editValorAtual" << "99,9" << "bem.atual" << "99.90" << "";
+        QTest::newRow("dívida código") << dividas << "caixaCodigo" << "11" << "divida.codigo" << "11" << "";
         QTest::newRow("dívida discriminação") << dividas << "editDiscriminacao" << "Banco X" << "divida.discriminacao"
-                                              << "Banco X";
-        QTest::newRow("dívida 2002") << dividas << "editValorAtual" << "500" << "divida.atual" << "500.00";
-        QTest::newRow("dependente código") << dependentes << "caixaCodigo" << "21" << "dependente.codigo" << "21";
-        QTest::newRow("dependente nome") << dependentes << "editNome" << "JOAO" << "dependente.nome" << "JOAO";
+                                              << "Banco X" << "";
+        QTest::newRow("dívida 2002") << dividas << "editValorAtual" << "500" << "divida.atual" << "500.00" << "";
+        QTest::newRow("dependente código") << dependentes << "caixaCodigo" << "21" << "dependente.codigo" << "21" << "";
+        QTest::newRow("dependente nome") << dependentes << "editNome" << "JOAO" << "dependente.nome" << "JOAO" << "";
         QTest::newRow("dependente nascimento") << dependentes << "editDataNascimento" << "01021990"
-                                               << "dependente.nascimento" << "1990-02-01";
+                                               << "dependente.nascimento" << "1990-02-01" << "";
         QTest::newRow("quantidade de dependentes") << dependentes << "editQtdeDependentes" << "3" << "dependente.qtde"
-                                                   << "3";
+                                                   << "3" << "";
         QTest::newRow("alimentandos não numéricos") << dependentes << "editQtdeAlimentandos" << "ab"
-                                                    << "dependente.alimentandos" << "0";
-        QTest::newRow("PJ nome") << kTitular << "editNome" << "EMPRESA" << "pj.nome" << "EMPRESA";
-        QTest::newRow("PJ CNPJ") << kTitular << "editCNPJCPF" << "11222333000181" << "pj.ni" << "11222333000181";
-        QTest::newRow("PJ rendimento") << kTitular << "editRendimento" << "10000" << "pj.rendimento" << "10000.00";
-        QTest::newRow("PJ previdência") << kTitular << "editPrevidencia" << "110" << "pj.previdencia" << "110.00";
-        QTest::newRow("PJ 13º") << kTitular << "editDecimoTerceiro" << "800,5" << "pj.decimo" << "800.50";
+                                                    << "dependente.alimentandos" << "0" << "";
+        QTest::newRow("PJ nome") << kTitular << "editNome" << "EMPRESA" << "pj.nome" << "EMPRESA" << "";
+        QTest::newRow("PJ CNPJ") << kTitular << "editCNPJCPF" << "11222333000181" << "pj.ni" << "11222333000181" << "";
+        QTest::newRow("PJ rendimento") << kTitular << "editRendimento" << "10000" << "pj.rendimento" << "10000.00" << "";
+        QTest::newRow("PJ previdência") << kTitular << "editPrevidencia" << "110" << "pj.previdencia" << "110.00" << "";
+        QTest::newRow("PJ 13º") << kTitular << "editDecimoTerceiro" << "800,5" << "pj.decimo" << "800.50" << "";
         QTest::newRow("PJ dependente CPF") << kDependentesPJ << "editCPFDependente" << "11144477735" << "pjdep.cpf"
-                                           << "11144477735";
-        QTest::newRow("pagamento código") << pagamentos << "caixaCodigo" << "10" << "pagamento.codigo" << "10";
-        QTest::newRow("pagamento nome") << pagamentos << "editNome" << "DR. X" << "pagamento.nome" << "DR. X";
+                                           << "11144477735" << "";
+        QTest::newRow("pagamento código") << pagamentos << "caixaCodigo" << "10" << "pagamento.codigo" << "10" << "";
+        QTest::newRow("pagamento nome") << pagamentos << "editNome" << "DR. X" << "pagamento.nome" << "DR. X" << "";
         QTest::newRow("pagamento CPF") << pagamentos << "editCNPJCPF" << "52998224725" << "pagamento.ni"
-                                       << "52998224725";
-        QTest::newRow("pagamento valor") << pagamentos << "editValorPago" << "150" << "pagamento.pago" << "150.00";
+                                       << "52998224725" << "";
+        QTest::newRow("pagamento valor") << pagamentos << "editValorPago" << "150" << "pagamento.pago" << "150.00" << "";
         QTest::newRow("pagamento não dedutível") << pagamentos << "editValorDedutivel" << "20" << "pagamento.dedutivel"
-                                                 << "20.00";
+                                                 << "20.00" << "10";
     }
     void valorDigitadoChegaAFachada()
     {
@@ -229,6 +238,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, campo);
         QFETCH(QString, esperado);
+        QFETCH(QString, codigo);
         Sessao s;
         TFrameLista* frame = s.abrir(ficha);
         QVERIFY(frame);
@@ -238,6 +248,8 @@ private slots:
             clicarNavegador(frame, TVAXONavigator::nbInsert);
             QCOMPARE(frame->quantidade(), 1);
         }
+        if (!codigo.isEmpty())
+            digitar(achar<QWidget>(frame, QStringLiteral("caixaCodigo")), codigo);
         QWidget* w = achar<QWidget>(frame, controle);
         QVERIFY(w);
         digitar(w, texto);
@@ -470,20 +482,24 @@ private slots:
         digitar(atual, QStringLiteral("150"));
         QTableView* tabela = frame->tabela();
         tabela->sortByColumn(4, Qt::DescendingOrder);
-        const QRect linha = tabela->visualRect(tabela->model()->index(2, 1));
+        QVERIFY(frame->isItemAlterado());
+        // Largest first: 300 (n° 1), 200 (n° 3), 150 (n° 2).
+        const QRect linha = tabela->visualRect(tabela->model()->index(0, 1));
         QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, linha.center());
-        QCOMPARE(rotulo->text(), QStringLiteral("Dados do Bem de n° 2"));
-        QCOMPARE(atual->valor(), 150.0);
-        QVERIFY(!frame->isItemAlterado());
-
-        // Ordered by code, the search goes to the first asset of the code.
-        QTest::mouseClick(achar<QRadioButton>(frame, QStringLiteral("radioOrdemCodigo")), Qt::LeftButton);
-        QCOMPARE(achar<CaixaCodigo>(frame, QStringLiteral("caixaCodigo"))->codigo(), QStringLiteral("11"));
         QCOMPARE(rotulo->text(), QStringLiteral("Dados do Bem de n° 1"));
-        auto* busca = achar<CaixaCodigo>(frame, QStringLiteral("caixaBuscaCodigo"));
-        digitar(busca, QStringLiteral("21"));
         QCOMPARE(atual->valor(), 300.0);
+        QVERIFY(!frame->isItemAlterado());
+        QCOMPARE(f.recuperarBens(*s.id, kOrdemInclusao)->item(1)->getValorAnoAtual(), 150.0);
+
+        // Ordered by code the same asset stays current, now the last; the
+        // search goes to the first asset of the code.
+        QTest::mouseClick(achar<QRadioButton>(frame, QStringLiteral("radioOrdemCodigo")), Qt::LeftButton);
+        QCOMPARE(achar<CaixaCodigo>(frame, QStringLiteral("caixaCodigo"))->codigo(), QStringLiteral("21"));
         QCOMPARE(rotulo->text(), QStringLiteral("Dados do Bem de n° 3"));
+        auto* busca = achar<CaixaCodigo>(frame, QStringLiteral("caixaBuscaCodigo"));
+        digitar(busca, QStringLiteral("11"));
+        QCOMPARE(atual->valor(), 150.0);
+        QCOMPARE(rotulo->text(), QStringLiteral("Dados do Bem de n° 1"));
         digitar(busca, QStringLiteral("13"));
         QCOMPARE(s.t.mensagens->ultima().texto, QStringLiteral("Bem com código 13 não encontrado."));
         QCOMPARE(s.t.mensagens->ultima().titulo, QStringLiteral("Atenção"));
@@ -563,7 +579,8 @@ private slots:
                 dependente->setDataNascimento(QDate(1990, 1, 1));
             f.incluirDependente(id, std::move(dependente));
             auto pagamento = std::make_unique<Pagamento>(id.getCPF());
-            pagamento->setCodigo(QStringLiteral("01"));
+            if (i == 0)
+                pagamento->setCodigo(QStringLiteral("01"));
             if (i == 1) {
                 pagamento->setNome(QStringLiteral("Y"));
                 pagamento->setNIBeneficiario(id.getCPF());
@@ -598,6 +615,7 @@ private slots:
             // Leaving an item may ask about tax without income: yes, once.
             s.t.mensagens->responder(Botao::Sim);
             s.t.janela->mostrarCampo(s.id, p);
+            s.reativar();
             auto* frame = qobject_cast<TFrameLista*>(s.t.janela->frameAtual());
             QVERIFY2(frame && frame->getTitulo() == p.getFicha(), qPrintable(nome));
             QVERIFY2(!mensagemCom(*s.t.mensagens, TFrameGenerico::kCampoNaoTratado), qPrintable(nome));
@@ -610,7 +628,7 @@ private slots:
         }
         QVERIFY(s.modal.concluido());
         // Every field text these checks produce came up.
-        QVERIFY2(vistos.size() >= (completa ? 26 : 16), qPrintable(QStringList(vistos.begin(), vistos.end()).join(u'\n')));
+        QCOMPARE(vistos.size(), completa ? 31 : 22);
         QVERIFY(tratadas > 0);
     }
 };

@@ -23,7 +23,7 @@ TFMRendPJ::TFMRendPJ(QWidget* pai, bool dependentes)
             {QStringLiteral("Primeiro rendimento"), QStringLiteral("Rendimento anterior"),
              QStringLiteral("Próximo rendimento"), QStringLiteral("Último rendimento"), QStringLiteral("Novo rendimento"),
              QStringLiteral("Excluir rendimento")},
-            kPerguntaExcluir, colunas, {}, {}, {}, {}});
+            kPerguntaExcluir, colunas, {}, {}, {}, {}, dependentes_ ? 3 : 2});
     ui_->rotuloCPFDependente->setVisible(dependentes_);
     ui_->editCPFDependente->setVisible(dependentes_);
     ui_->editCPFDependente->setMensagemRecusa(QStringLiteral("CPF do dependente inválido"));

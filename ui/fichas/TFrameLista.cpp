@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,8 +89,18 @@ void TFrameLista::montar(QWidget* formulario, QWidget* painelItem, const Descric
     tabela_->setWordWrap(false);
     tabela_->verticalHeader()->hide();
     tabela_->verticalHeader()->setDefaultSectionSize(tabela_->fontMetrics().height() + 6);
-    tabela_->horizontalHeader()->setStretchLastSection(true);
-    tabela_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Columns as wide as their caption or an amount of millions; the
+    // elastic one takes what is left.
+    QHeaderView* cabecalho = tabela_->horizontalHeader();
+    const QFontMetrics medidas(cabecalho->font());
+    for (int c = 0; c < descricao.colunas.size(); ++c) {
+        const int quantia = c == 0 ? medidas.horizontalAdvance(QStringLiteral("00000"))
+                                   : medidas.horizontalAdvance(QStringLiteral("00.000.000,00"));
+        cabecalho->resizeSection(c, qMax(quantia, medidas.horizontalAdvance(descricao.colunas.at(c))) + 24);
+    }
+    if (descricao.colunaElastica >= 0 && descricao.colunaElastica < descricao.colunas.size())
+        cabecalho->setSectionResizeMode(descricao.colunaElastica, QHeaderView::Stretch);
+    cabecalho->setSortIndicator(-1, Qt::AscendingOrder);
     tabela_->setSortingEnabled(true);
     divisao_->addWidget(tabela_);
     divisao_->setStretchFactor(0, 3);
@@ -170,6 +181,25 @@ void TFrameLista::mostrarBusca(bool porCodigo)
 int TFrameLista::ordenarColecao(int, int indiceAtual)
 {
     return indiceAtual;
+}
+
+void TFrameLista::showEvent(QShowEvent* evento)
+{
+    TFrameGenerico::showEvent(evento);
+    if (!dividida_)
+        QTimer::singleShot(0, this, [this] { dividirAltura(); });
+}
+
+void TFrameLista::dividirAltura()
+{
+    const int total = divisao_->height();
+    const int formulario = formulario_->sizeHint().height() + 4;
+    if (dividida_ || total <= 0)
+        return;
+    dividida_ = true;
+    const int minimoTabela = 6 * tabela_->verticalHeader()->defaultSectionSize();
+    if (total - formulario >= minimoTabela)
+        divisao_->setSizes({formulario, total - formulario});
 }
 
 int TFrameLista::buscarCodigo(const QString&) const

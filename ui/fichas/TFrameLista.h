@@ -77,6 +77,8 @@ protected:
         QString legendaBuscaCodigo;
         QString naoEncontradoAntes;
         QString naoEncontradoDepois;
+        // The column that takes the table's spare width (a name, a description).
+        int colunaElastica = 2;
     };
     // The form holds the item's panel (disabled while the ficha has no item)
     // and whatever the ficha shows of the whole list (totals).
@@ -117,6 +119,7 @@ protected:
     bool isMostrando() const { return mostrando_; }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void mostrar(int indice);
@@ -130,6 +133,8 @@ private:
     void aoBuscarNumero();
     void aoBuscarCodigo(const QString& codigo);
     void habilitar();
+    // The form gets the height it needs, the table the rest.
+    void dividirAltura();
 
     TVAXONavigator* navegador_ = nullptr;
     QLabel* rotuloItem_ = nullptr;
@@ -153,4 +158,5 @@ private:
     bool itemAlterado_ = false;
     bool mostrando_ = false;
     bool selecionando_ = false;
+    bool dividida_ = false;
 };
