@@ -164,8 +164,10 @@ QString lido(IFachadaVAXO& f, const IdDeclaracao& id, const QString& campo)
 void capturar(QWidget* janela, const QString& nome)
 {
     const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
-    if (!pasta.isEmpty())
-        janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
+    if (pasta.isEmpty())
+        return;
+    QTest::qWait(100);
+    janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
 }
 
 bool mensagemCom(const ServicoMensagensRoteiro& m, const QString& texto)

@@ -198,8 +198,8 @@ void TFrameLista::dividirAltura()
         return;
     dividida_ = true;
     const int minimoTabela = 6 * tabela_->verticalHeader()->defaultSectionSize();
-    if (total - formulario >= minimoTabela)
-        divisao_->setSizes({formulario, total - formulario});
+    if (total >= 2 * minimoTabela)
+        divisao_->setSizes({qMin(formulario, total - minimoTabela), qMax(minimoTabela, total - formulario)});
 }
 
 int TFrameLista::buscarCodigo(const QString&) const
