@@ -94,9 +94,12 @@ void TFrameLista::montar(QWidget* formulario, QWidget* painelItem, const Descric
     QHeaderView* cabecalho = tabela_->horizontalHeader();
     const QFontMetrics medidas(cabecalho->font());
     for (int c = 0; c < descricao.colunas.size(); ++c) {
-        const int quantia = c == 0 ? medidas.horizontalAdvance(QStringLiteral("00000"))
-                                   : medidas.horizontalAdvance(QStringLiteral("00.000.000,00"));
-        cabecalho->resizeSection(c, qMax(quantia, medidas.horizontalAdvance(descricao.colunas.at(c))) + 24);
+        const QString& titulo = descricao.colunas.at(c);
+        const QString amostra = c == 0 ? QStringLiteral("00000")
+            : titulo.contains(u"CPF") || titulo.contains(u"CNPJ") ? QStringLiteral("00.000.000/0000-00")
+                                                                  : QStringLiteral("00.000.000,00");
+        const int quantia = medidas.horizontalAdvance(amostra);
+        cabecalho->resizeSection(c, qMax(quantia, medidas.horizontalAdvance(titulo)) + 24);
     }
     if (descricao.colunaElastica >= 0 && descricao.colunaElastica < descricao.colunas.size())
         cabecalho->setSectionResizeMode(descricao.colunaElastica, QHeaderView::Stretch);
