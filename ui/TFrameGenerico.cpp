@@ -89,6 +89,7 @@ void TFrameGenerico::ativar(QWidget* pai, const IdDeclaracaoPtr& id)
 void TFrameGenerico::ativarEmPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
     anexar(pai);
+    desativando_ = false;
     id_ = id;
     // The frame is shown before the pending field is focused: a hidden
     // control takes no focus.

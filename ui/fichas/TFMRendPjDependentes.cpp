@@ -1,0 +1,3 @@
+#include "TFMRendPjDependentes.h"
+
+TFMRendPjDependentes::TFMRendPjDependentes(QWidget* pai) : TFMRendPJ(pai, true) {}
