@@ -23,6 +23,9 @@ ResultadoModelos::ResultadoModelos(IFachadaVAXO& fachada, const IdDeclaracao& id
 {
     Declaracao& declaracao = fachada.recuperarDeclaracao(id);
     if (completa_) {
+        // The totals the comparison asks for again and again are worked out
+        // once.
+        const Declaracao::Fixacao fixacao(declaracao);
         const auto comparacao = Conversao(fachada, fachada.atividadeRuralConversao()).compararModelos(&id);
         if (comparacao) {
             resultadoCompleta_ = {comparacao->pagarCompleta, comparacao->restituirCompleta};

@@ -13,6 +13,7 @@
 #include "core/Excecao.h"
 #include "core/FmtMsgErr.h"
 #include "core/Formatador.h"
+#include "core/TClasseStr.h"
 #include "model/CadastroAtividadeRural.h"
 #include "model/ColecaoRendPJ.h"
 #include "model/Declaracao.h"

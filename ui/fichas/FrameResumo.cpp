@@ -34,6 +34,31 @@ void FrameResumo::atualizar()
         preencher();
 }
 
+FrameResumo::Grupo FrameResumo::daSecao(const QString& secao, const QStringList& excluidos)
+{
+    Grupo g;
+    g.titulo = secao;
+    g.secao = secao;
+    g.excluidos = excluidos;
+    return g;
+}
+
+FrameResumo::Grupo FrameResumo::deCampos(const QString& titulo, const QStringList& campos, const QStringList& legendas)
+{
+    Grupo g;
+    g.titulo = titulo;
+    g.campos = campos;
+    g.legendas = legendas;
+    return g;
+}
+
+FrameResumo::Grupo FrameResumo::deParte(QWidget* parte)
+{
+    Grupo g;
+    g.parte = parte;
+    return g;
+}
+
 void FrameResumo::preencherPartes(const ResumoDeclaracao&) {}
 
 QStringList FrameResumo::avisosLimite() const

@@ -45,6 +45,10 @@ protected:
         QStringList legendas;
         QWidget* parte = nullptr;
     };
+    // A section of the description under its own title, some rows left out.
+    static Grupo daSecao(const QString& secao, const QStringList& excluidos = {});
+    static Grupo deCampos(const QString& titulo, const QStringList& campos, const QStringList& legendas = {});
+    static Grupo deParte(QWidget* parte);
     // The groups, in order; asked once, when the screen is first filled.
     virtual QList<Grupo> grupos(bool completa) const = 0;
     // Fills the screen's own parts after the amounts.

@@ -16,15 +16,10 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget* pai)
 
 QList<FrameResumo::Grupo> TfmResumoCalculo::grupos(bool) const
 {
-    Grupo calculo{QStringLiteral("CÁLCULO DO IMPOSTO"), QStringLiteral("CÁLCULO DO IMPOSTO")};
-    calculo.excluidos = {QStringLiteral("VR_IMPPAGAR"), QStringLiteral("VR_QUOTA"), QStringLiteral("VR_IMPPAGOVCESPECIE")};
-    Grupo bancarios;
-    bancarios.parte = bancarios_;
-    Grupo pagar{QStringLiteral("IMPOSTO A PAGAR")};
-    pagar.campos = {QStringLiteral("VR_IMPPAGOVCESPECIE")};
-    Grupo quotas;
-    quotas.parte = parcelamento_;
-    return {calculo, bancarios, pagar, quotas};
+    return {daSecao(QStringLiteral("CÁLCULO DO IMPOSTO"),
+                    {QStringLiteral("VR_IMPPAGAR"), QStringLiteral("VR_QUOTA"), QStringLiteral("VR_IMPPAGOVCESPECIE")}),
+            deParte(bancarios_), deCampos(QStringLiteral("IMPOSTO A PAGAR"), {QStringLiteral("VR_IMPPAGOVCESPECIE")}),
+            deParte(parcelamento_)};
 }
 
 void TfmResumoCalculo::preencherPartes(const ResumoDeclaracao& resumo)

@@ -7,8 +7,7 @@ TfmResumoCompleta::TfmResumoCompleta(QWidget* pai) : FrameResumo(pai) {}
 
 QList<FrameResumo::Grupo> TfmResumoCompleta::grupos(bool) const
 {
-    return {{QStringLiteral("RENDIMENTOS TRIBUTÁVEIS"), QStringLiteral("RENDIMENTOS TRIBUTÁVEIS")},
-            {QStringLiteral("DEDUÇÕES"), QStringLiteral("DEDUÇÕES")}};
+    return {daSecao(QStringLiteral("RENDIMENTOS TRIBUTÁVEIS")), daSecao(QStringLiteral("DEDUÇÕES"))};
 }
 
 QStringList TfmResumoCompleta::avisosLimite() const
@@ -17,7 +16,7 @@ QStringList TfmResumoCompleta::avisosLimite() const
     if (!aviso.excedeLimite)
         return {};
     return {AvisoLimitePrevidenciaPrivada::kTitulo + QStringLiteral(": as contribuições somam R$ ")
-            + Formatador::formataValor(aviso.total) + QStringLiteral(" e o limite legal, 12% do total de rendimentos "
-                                                                     "tributáveis, é R$ ")
+            + Formatador::formataValor(aviso.total)
+            + QStringLiteral(" e o limite legal, 12% do total de rendimentos tributáveis, é R$ ")
             + Formatador::formataValor(aviso.deducao) + QStringLiteral("; só o limite é deduzido.")};
 }

@@ -4,5 +4,5 @@ TfmResumoOutras::TfmResumoOutras(QWidget* pai) : FrameResumo(pai) {}
 
 QList<FrameResumo::Grupo> TfmResumoOutras::grupos(bool) const
 {
-    return {{QStringLiteral("OUTRAS INFORMAÇÕES"), QStringLiteral("OUTRAS INFORMAÇÕES")}};
+    return {daSecao(QStringLiteral("OUTRAS INFORMAÇÕES"))};
 }

@@ -14,18 +14,13 @@ TfmResumoSimples::TfmResumoSimples(QWidget* pai)
 
 QList<FrameResumo::Grupo> TfmResumoSimples::grupos(bool) const
 {
-    Grupo rendimentos{QStringLiteral("RENDIMENTOS TRIBUTÁVEIS E DESCONTO"),
-                      QStringLiteral("RENDIMENTOS TRIBUTÁVEIS E DESCONTO")};
-    Grupo calculo{QStringLiteral("CÁLCULO DO IMPOSTO"), QStringLiteral("CÁLCULO DO IMPOSTO")};
-    calculo.excluidos = {QStringLiteral("VR_IMPPAGAR"), QStringLiteral("VR_QUOTA"), QStringLiteral("VR_IMPPAGOESPECIE")};
-    Grupo bancarios;
-    bancarios.parte = bancarios_;
-    Grupo pagar{QStringLiteral("IMPOSTO A PAGAR")};
-    pagar.campos = {QStringLiteral("VR_IMPPAGOESPECIE")};
-    Grupo quotas;
-    quotas.parte = parcelamento_;
-    Grupo outras{QStringLiteral("OUTRAS INFORMAÇÕES"), QStringLiteral("OUTRAS INFORMAÇÕES")};
-    return {rendimentos, calculo, bancarios, pagar, quotas, outras};
+    return {daSecao(QStringLiteral("RENDIMENTOS TRIBUTÁVEIS E DESCONTO")),
+            daSecao(QStringLiteral("CÁLCULO DO IMPOSTO"),
+                    {QStringLiteral("VR_IMPPAGAR"), QStringLiteral("VR_QUOTA"), QStringLiteral("VR_IMPPAGOESPECIE")}),
+            deParte(bancarios_),
+            deCampos(QStringLiteral("IMPOSTO A PAGAR"), {QStringLiteral("VR_IMPPAGOESPECIE")}),
+            deParte(parcelamento_),
+            daSecao(QStringLiteral("OUTRAS INFORMAÇÕES"))};
 }
 
 void TfmResumoSimples::preencherPartes(const ResumoDeclaracao& resumo)
