@@ -4,6 +4,7 @@
 #include "GeradorDeclaracaoGrande.h"
 
 #include "AplicacaoVaxo.h"
+#include "BarraResultado.h"
 #include "FachadaJanelas.h"
 #include "TFMPrincipal.h"
 #include "TFrameGenerico.h"
@@ -98,12 +99,45 @@ void abrir(benchmark::State& estado)
     FachadaJanelas::definir(nullptr);
 }
 
+// Refreshing the bar of both models' result, as after every saved ficha, with
+// the declaration open in the window.
+void resultado(benchmark::State& estado)
+{
+    const bool completa = estado.range(1) != 0;
+    const IdDeclaracaoPtr id = preparar(static_cast<int>(estado.range(0)), completa);
+    FachadaJanelas::definir(FabricaVAXO::criarFachada(pastaDados(), kTabelas));
+    {
+        TFMPrincipal janela;
+        janela.resize(1024, 700);
+        janela.show();
+        janela.abrirDeclaracao(id);
+        QCoreApplication::processEvents();
+        for (auto _ : estado) {
+            QElapsedTimer relogio;
+            relogio.start();
+            janela.atualizarResultado();
+            estado.SetIterationTime(static_cast<double>(relogio.nsecsElapsed()) / 1e9);
+        }
+        if (janela.barraResultado()->completa().saldo() == 0 && janela.barraResultado()->simplificada().saldo() == 0)
+            estado.SkipWithError("a barra não mostrou resultado");
+        janela.fecharDeclaracao();
+    }
+    FachadaJanelas::definir(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(inicio)->Name("janela/inicio")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(abrir)
     ->Name("janela/abrir")
     ->ArgsProduct({{10, 1000}, {1, 0}})
+    ->ArgNames({"itens", "completa"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(resultado)
+    ->Name("janela/resultado")
+    ->ArgsProduct({{1000}, {1, 0}})
     ->ArgNames({"itens", "completa"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

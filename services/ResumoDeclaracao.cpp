@@ -92,6 +92,31 @@ QList<CampoResumo> resumoSimplificada(DeclaracaoSimplificada& d, int maximoQuota
     };
 }
 
+// What the simplified summary screen and its transports show beyond record
+// "18": the holder's share of the taxable income, the assets, and the
+// amounts carried over from the special demonstratives, numbered as the
+// transports screen numbers them.
+QList<CampoResumo> complementoSimplificada(DeclaracaoSimplificada& d)
+{
+    return {
+        {"VR_RENDJUR", d.getRendimentosPJTitular()},
+        {"VR_RENDPFEXT", d.getRendimentosPFExterior()},
+        {"VR_RESAR", d.getResultadoAtividadeRuralPositivo()},
+        {"VR_BENSANT", d.getBensAnterior()},
+        {"VR_BENSATUAL", d.getBensAtual()},
+        {"TR_01", d.getTransporteResultadoAtividadeRural()},
+        {"TR_02", d.getTransporteIsentoAtividadeRural()},
+        {"TR_03", d.getTransporteIsentoGanhosCapital()},
+        {"TR_04", d.getTransporteIsentoMoedaEstrangeira()},
+        {"TR_SUBTOTAL_ISENTOS", d.getTransporteSubtotalIsentos()},
+        {"TR_05", d.getTransporteGanhosCapital()},
+        {"TR_06", d.getTransporteMoedaEstrangeiraBens()},
+        {"TR_07", d.getTransporteMoedaEstrangeiraEspecie()},
+        {"TR_08", d.getTransporteRendaVariavel()},
+        {"TR_SUBTOTAL_EXCLUSIVOS", d.getTransporteSubtotalExclusivos()},
+    };
+}
+
 // The special demonstratives' amounts that enter the declaration, both
 // models: the summary records carry only some of them, and the simplified
 // model takes them as transports.
@@ -182,8 +207,11 @@ const QList<SecaoResumo>& secoesSimplificada()
 {
     static const QList<SecaoResumo> secoes = {
         {QStringLiteral("RENDIMENTOS TRIBUTÁVEIS E DESCONTO"),
-         {{"VR_RENDTRIB", QStringLiteral("Total de rendimentos tributáveis")},
+         {{"VR_RENDJUR", QStringLiteral("Recebidos de pessoas jurídicas pelo titular")},
           {"VR_RENDTRIBDEPENDENTE", QStringLiteral("Recebidos de pessoas jurídicas pelos dependentes")},
+          {"VR_RENDPFEXT", QStringLiteral("Recebidos de pessoas físicas e do exterior")},
+          {"VR_RESAR", QStringLiteral("Resultado tributável da atividade rural")},
+          {"VR_RENDTRIB", QStringLiteral("Total de rendimentos tributáveis")},
           {"VR_DESCSIMP", QStringLiteral("Desconto simplificado")},
           {"VR_BASECALC", QStringLiteral("Base de cálculo")}}},
         {QStringLiteral("CÁLCULO DO IMPOSTO"),
@@ -200,7 +228,9 @@ const QList<SecaoResumo>& secoesSimplificada()
         {QStringLiteral("OUTRAS INFORMAÇÕES"),
          {{"VR_TOTISENTO", QStringLiteral("Rendimentos isentos e não-tributáveis")},
           {"VR_TOTEXCLUSIVO", QStringLiteral("Rendimentos sujeitos à tributação exclusiva/definitiva")},
-          {"VR_CONJUGE", QStringLiteral("Total do cônjuge")}}},
+          {"VR_CONJUGE", QStringLiteral("Total do cônjuge")},
+          {"VR_BENSANT", QStringLiteral("Bens e Direitos em 31/12/2001")},
+          {"VR_BENSATUAL", QStringLiteral("Bens e Direitos em 31/12/2002")}}},
     };
     return secoes;
 }
@@ -239,12 +269,20 @@ ResumoDeclaracao::ResumoDeclaracao(IFachadaVAXO& fachada, const IdDeclaracao& id
     maximoQuotas_ = declaracao.getQuantidadeMaximaQuotas();
     if (declaracao.temImpostoAPagar())
         declaracao.setNumeroQuotas(qBound(1, declaracao.getNumeroQuotas(), maximoQuotas_));
+    // The totals every value asks for again are worked out once.
+    const Declaracao::Fixacao fixacao(declaracao);
     QList<CampoResumo> campos;
-    if (auto* completa = dynamic_cast<DeclaracaoCompleta*>(&declaracao))
+    QList<CampoResumo> complemento;
+    if (auto* completa = dynamic_cast<DeclaracaoCompleta*>(&declaracao)) {
         campos = resumoCompleta(*completa, maximoQuotas_);
-    else if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(&declaracao))
+    } else if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(&declaracao)) {
         campos = resumoSimplificada(*simplificada, maximoQuotas_);
+        complemento = complementoSimplificada(*simplificada);
+    }
     campos += resumoDemonstrativos(declaracao);
+    // Values of the screens only: not part of the record's fields.
+    for (const CampoResumo& c : std::as_const(complemento))
+        valores_.insert(QString::fromLatin1(c.chave), c.valor);
 
     valores_.insert(kCampoMaximoQuotas, maximoQuotas_);
     for (const CampoResumo& c : campos) {

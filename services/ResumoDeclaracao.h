@@ -38,6 +38,9 @@ public:
     // in the record's order, then the demonstratives' values.
     const QStringList& camposDoRegistro() const { return camposDoRegistro_; }
     // The value of a field of the record or of a row; 0 for an unknown name.
+    // A simplified declaration also answers the transports of the special
+    // demonstratives, "TR_01" to "TR_08" with "TR_SUBTOTAL_ISENTOS" and
+    // "TR_SUBTOTAL_EXCLUSIVOS", which no row shows.
     double valor(const QString& campo) const { return valores_.value(campo); }
     static bool isContagem(const QString& campo)
     {

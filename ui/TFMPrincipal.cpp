@@ -3,6 +3,7 @@
 #include "ui_TFMPrincipal.h"
 
 #include "ArvoreFichas.h"
+#include "BarraResultado.h"
 #include "FachadaJanelas.h"
 #include "ImpressoraPrograma.h"
 #include "JanelaAjuda.h"
@@ -27,6 +28,7 @@
 #include "model/Pendencia.h"
 #include "services/IFachadaVAXO.h"
 #include "services/casos/CasoAbrirDeclaracao.h"
+#include "services/casos/CasoConverterModelo.h"
 #include "services/casos/CasoTransmitir.h"
 
 #include <QAbstractButton>
@@ -147,6 +149,14 @@ TFMPrincipal::TFMPrincipal(QWidget* pai)
         botao->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
+    // The result of both models, always in sight under the ficha.
+    barraResultado_ = new BarraResultado(ui_->painelFicha);
+    ui_->disposicaoFicha->addWidget(barraResultado_);
+    relogioResultado_ = new QTimer(this);
+    relogioResultado_->setSingleShot(true);
+    relogioResultado_->setInterval(150);
+    connect(relogioResultado_, &QTimer::timeout, this, [this] { TratamentoFalhas::protegido([this] { atualizarResultado(); }); });
+
     conectarComandos();
     setWindowTitle(QStringLiteral("VAXO 2003"));
     habilitarPorCadastro();
@@ -207,13 +217,7 @@ void TFMPrincipal::conectarComandos()
     comando(ui_->acaoConfigurarImpressora, [this] { ImpressoraPrograma::configurar(this); });
     // What the current ficha holds is written before it is printed.
     const auto imprimir = [this](TfrImpressao::Modo modo) {
-        if (frameAtual_ && frameAtual_->isVisible()) {
-            frameAtual_->setFocus(Qt::OtherFocusReason);
-            if (frameAtual_->isAlterado()) {
-                frameAtual_->salvar();
-                frameAtual_->setAlterado(false);
-            }
-        }
+        salvarFrameAtual();
         TfrImpressao::executar(modo, declaracaoAberta(), this);
     };
     comando(ui_->acaoImprimirDeclaracao, [imprimir] { imprimir(TfrImpressao::Modo::Declaracao); });
@@ -239,6 +243,7 @@ void TFMPrincipal::conectarComandos()
     // The calculator is one window for the whole run, with or without a
     // declaration open.
     comando(ui_->acaoCalculadora, [] { TfrmCalculadora::mostrar(); });
+    comando(ui_->acaoConverter, [this] { converterModelo(); });
     ui_->acaoCalculadora->setEnabled(true);
 
     comando(ui_->acaoFichaAnterior, [this] { fichaAnterior(); });
@@ -305,8 +310,7 @@ void TFMPrincipal::disporComDeclaracao(const IdDeclaracao& id)
     for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
                           ui_->acaoProximaFicha, ui_->acaoMostrarFichas})
         acao->setEnabled(true);
-    // The conversion works once the summary screens it relies on exist.
-    ui_->acaoConverter->setEnabled(false);
+    ui_->acaoConverter->setEnabled(true);
     ui_->acaoDeclaracaoCompleta->setVisible(id.isCompleta());
     ui_->acaoDeclaracaoSimplificada->setVisible(!id.isCompleta());
     ui_->acaoConverter->setText(id.isCompleta() ? QStringLiteral("Converter declaração para Simplificada")
@@ -340,6 +344,7 @@ void TFMPrincipal::abrirDeclaracao(const IdDeclaracaoPtr& id)
     ui_->painelPendencias->hide();
     if (ordem_.size() > 1)
         selecionarNo(ordem_[1]);
+    atualizarResultado();
     seguirFoco_ = true;
 }
 
@@ -359,6 +364,8 @@ void TFMPrincipal::fecharDeclaracao()
     frameAtual_ = nullptr;
     destruirFrames();
     disporSemDeclaracao();
+    relogioResultado_->stop();
+    barraResultado_->limpar();
     caso_->fechar();
     habilitarPorCadastro();
 }
@@ -376,6 +383,8 @@ void TFMPrincipal::fecharAposFalha()
     frameAtual_ = nullptr;
     destruirFrames();
     disporSemDeclaracao();
+    relogioResultado_->stop();
+    barraResultado_->limpar();
     try {
         caso_->fechar();
     } catch (...) {
@@ -450,6 +459,7 @@ TFrameGenerico* TFMPrincipal::obterFrame(QTreeWidgetItem* no)
     if (!frame) {
         frame = RegistroFichas::criar(classe, tituloDe(no), ui_->areaFicha);
         frame->hide();
+        connect(frame, &TFrameGenerico::dadosAlterados, this, &TFMPrincipal::pedirResultado);
         frames_.insert(classe, frame);
     }
     // A frame shared by two nodes takes the title of the one chosen.
@@ -752,6 +762,71 @@ void TFMPrincipal::mostrarTordo()
     disposicao->addWidget(elo);
     disposicao->addWidget(botoes);
     dialogo.exec();
+}
+
+void TFMPrincipal::salvarFrameAtual()
+{
+    if (frameAtual_ && frameAtual_->isVisible()) {
+        frameAtual_->setFocus(Qt::OtherFocusReason);
+        if (frameAtual_->isAlterado()) {
+            frameAtual_->salvar();
+            frameAtual_->setAlterado(false);
+        }
+    }
+}
+
+void TFMPrincipal::converterModelo()
+{
+    const IdDeclaracaoPtr id = declaracaoAberta();
+    if (!id)
+        return;
+    // The questions read the fichas as the user left them.
+    salvarFrameAtual();
+    CasoConverterModelo caso(FachadaJanelas::fachada());
+    Respostas respostas;
+    bool fechada = false;
+    const auto reabrir = [&] {
+        if (fechada && !declaracaoAberta())
+            abrirDeclaracao(id);
+    };
+    try {
+        while (const std::optional<Pergunta> pergunta = caso.proximaPergunta(*id, respostas)) {
+            // Past the questions that may forbid it, the declaration is
+            // closed before the confirmation, converted and opened again.
+            if (pergunta->chave == ChavePergunta::kConfirmarConversao && !fechada) {
+                fecharDeclaracao();
+                fechada = true;
+            }
+            respostas.responder(pergunta->chave, TMsgErro::ExibirDialogo(pergunta->mensagem, pergunta->titulo, 0,
+                                                                          pergunta->botoes, pergunta->tipo));
+        }
+        CasoConverterModelo::Resultado resultado;
+        {
+            CursorEspera espera;
+            resultado = caso.executar(*id, respostas);
+            reabrir();
+        }
+        for (const Notificacao& aviso : resultado.notificacoes)
+            TMsgErro::ExibirDialogo(aviso.mensagem, aviso.titulo, 0, Botao::Ok, aviso.tipo);
+    } catch (...) {
+        reabrir();
+        throw;
+    }
+}
+
+void TFMPrincipal::pedirResultado()
+{
+    if (declaracaoAberta())
+        relogioResultado_->start();
+}
+
+void TFMPrincipal::atualizarResultado()
+{
+    relogioResultado_->stop();
+    if (const IdDeclaracaoPtr id = declaracaoAberta())
+        barraResultado_->atualizar(FachadaJanelas::fachada(), *id);
+    else
+        barraResultado_->limpar();
 }
 
 // ---------------------------------------------------------------------------

@@ -9,9 +9,11 @@
 #include <QMainWindow>
 #include <memory>
 
+class BarraResultado;
 class CasoAbrirDeclaracao;
 class QAction;
 class QMenu;
+class QTimer;
 class QTreeWidgetItem;
 class TFrameGenerico;
 class TIni;
@@ -39,7 +41,10 @@ class TFMPrincipal;
 // menuProximaFicha; printing (menuImprimir, acaoConfigurarImpressora,
 // acaoImprimir), acaoTransmitir and acaoCalculadora. The commands still to be
 // built (the delivery file, backup copies, the imports of the sibling
-// programs, the assistant, the conversion) are there and disabled until then.
+// programs, the assistant) are there and disabled until then.
+//
+// Under the ficha, the bar barraResultado shows the tax to pay or to refund
+// under both models; it follows every change a frame announces.
 //
 // Frames are created by RegistroFichas the first time their ficha is chosen
 // and destroyed when the declaration is closed.
@@ -99,6 +104,15 @@ public:
     // The commands that need a stored declaration.
     void habilitarPorCadastro();
 
+    // The bar of the result under both models, and its refresh (at once; the
+    // changes of the fichas ask for it a moment later, once per burst).
+    BarraResultado* barraResultado() const { return barraResultado_; }
+    void atualizarResultado();
+
+    // "Converter declaração para Simplificada/Completa": the conversion's
+    // questions, then the declaration closed, converted and opened again.
+    void converterModelo();
+
 signals:
     // The first paint of the window (start-up measures and screenshots wait for it).
     void pintada();
@@ -131,6 +145,8 @@ private:
     void importarAnterior();
     void mostrarAjudaContexto();
     void mostrarTordo();
+    void pedirResultado();
+    void salvarFrameAtual();
 
     std::unique_ptr<Ui::TFMPrincipal> ui_;
     std::shared_ptr<TIni> ini_;
@@ -147,4 +163,6 @@ private:
     QMenu* menuProximaFicha_ = nullptr;
     bool pintada_ = false;
     int larguraArvore_ = kLarguraArvore;
+    BarraResultado* barraResultado_ = nullptr;
+    QTimer* relogioResultado_ = nullptr;
 };

@@ -26,6 +26,8 @@ void TFrameGenerico::abrirEmPendencia(const IdDeclaracaoPtr& id, const Pendencia
 void TFrameGenerico::setAlterado(bool alterado)
 {
     alterado_ = alterado;
+    if (alterado)
+        emit dadosAlterados();
 }
 
 void TFrameGenerico::aoDesativar() {}
@@ -110,6 +112,7 @@ void TFrameGenerico::desativar()
     if (alterado_) {
         salvar();
         setAlterado(false);
+        emit dadosAlterados();
     }
     aoDesativar();
     hide();

@@ -77,6 +77,11 @@ public:
     bool isDesativando() const { return desativando_; }
     const IdDeclaracaoPtr& getIdDeclaracao() const { return id_; }
 
+signals:
+    // The ficha's data changed: marked changed by the frame, or saved as it
+    // was left. What shows figures worked out from the fichas refreshes.
+    void dadosAlterados();
+
 protected:
     // The facade, obtained on activation.
     IFachadaVAXO& fachada() const;

@@ -7,6 +7,11 @@
 #include "fichas/TfmBens.h"
 #include "fichas/TfmDividas.h"
 #include "fichas/TfmPagtos.h"
+#include "fichas/TfmResumoCalculo.h"
+#include "fichas/TfmResumoCompleta.h"
+#include "fichas/TfmResumoOutras.h"
+#include "fichas/TfmResumoSimples.h"
+#include "fichas/TfmTransportes.h"
 
 void registrarFichas()
 {
@@ -18,6 +23,11 @@ void registrarFichas()
         RegistroFichas::registrar<TFMRendPJ>(QStringLiteral("TFMRendPJ"));
         RegistroFichas::registrar<TFMRendPjDependentes>(QStringLiteral("TFMRendPjDependentes"));
         RegistroFichas::registrar<TfmPagtos>(QStringLiteral("TfmPagtos"));
+        RegistroFichas::registrar<TfmResumoCompleta>(QStringLiteral("TfmResumoCompleta"));
+        RegistroFichas::registrar<TfmResumoCalculo>(QStringLiteral("TfmResumoCalculo"));
+        RegistroFichas::registrar<TfmResumoOutras>(QStringLiteral("TfmResumoOutras"));
+        RegistroFichas::registrar<TfmResumoSimples>(QStringLiteral("TfmResumoSimples"));
+        RegistroFichas::registrar<TfmTransportes>(QStringLiteral("TfmTransportes"));
         return true;
     }();
     Q_UNUSED(feito);
