@@ -37,9 +37,11 @@ class TFMPrincipal;
 // printing parts of them); acaoFichaAnterior and
 // acaoProximaFicha with their drop-down menus menuFichaAnterior and
 // menuProximaFicha; printing (menuImprimir, acaoConfigurarImpressora,
-// acaoImprimir), acaoTransmitir and acaoCalculadora. The commands still to be
-// built (the delivery file, backup copies, the imports of the sibling
-// programs, the assistant, the conversion) are there and disabled until then.
+// acaoImprimir), acaoTransmitir and acaoCalculadora. The file commands
+// (acaoGravarEntrega, acaoGravarCopia, acaoRestaurarCopia, acaoImportarMovo,
+// acaoImportarMoka, acaoImportarCarneLince) run through ComandosArquivo. The
+// commands still to be built (the assistant, the conversion) are there and
+// disabled until then.
 //
 // Frames are created by RegistroFichas the first time their ficha is chosen
 // and destroyed when the declaration is closed.
