@@ -9,8 +9,10 @@
 #include "TfmPendencia.h"
 #include "TratamentoFalhas.h"
 #include "dialogos/TfmAbrirDeclaracao.h"
+#include "dialogos/TfmGravarCopia.h"
 #include "dialogos/TfmNovaDeclaracao.h"
 #include "dialogos/TfrExcluir.h"
+#include "dialogos/TfrGravarDeclaracao.h"
 #include "dialogos/TfrOpcaoDeclaracao.h"
 
 #include "core/BloqueioPastaDados.h"
@@ -72,7 +74,7 @@ OpcoesPrograma lerOpcoes(const QStringList& argumentos)
     const QCommandLineOption pendencias(QStringLiteral("pendencias"),
                                         QStringLiteral("Verifica as pendências da declaração aberta."));
     const QCommandLineOption dialogo(QStringLiteral("dialogo"),
-                                     QStringLiteral("Com --capturar, a imagem é deste diálogo: nova, abrir, excluir ou modelo."),
+                                     QStringLiteral("Com --capturar, a imagem é deste diálogo: nova, abrir, excluir, modelo, gravar ou copia."),
                                      QStringLiteral("NOME"));
     const QCommandLineOption medir(QStringLiteral("medir-inicio"),
                                    QStringLiteral("Escreve o tempo até a primeira pintura da janela."));
@@ -123,6 +125,10 @@ void capturar(TFMPrincipal& janela, const OpcoesPrograma& opcoes)
         dialogo = new TfrExcluir(&janela);
     else if (opcoes.dialogo == u"modelo")
         dialogo = new TfrOpcaoDeclaracao(&janela);
+    else if (opcoes.dialogo == u"gravar")
+        dialogo = new TfrGravarDeclaracao(&janela);
+    else if (opcoes.dialogo == u"copia")
+        dialogo = new TfmGravarCopia(&janela);
     else if (!opcoes.dialogo.isEmpty())
         std::fprintf(stderr, "vaxo2003: diálogo desconhecido: %s\n", qPrintable(opcoes.dialogo));
     if (dialogo)

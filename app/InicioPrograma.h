@@ -14,7 +14,8 @@ struct OpcoesPrograma {
     QString abrirCpf;
     QString ficha;
     bool pendencias = false;
-    // A dialog drawn instead of the window: nova, abrir, excluir or modelo.
+    // A dialog drawn instead of the window: nova, abrir, excluir, modelo,
+    // gravar (save for delivery) or copia (backup copy).
     QString dialogo;
     // Prints the milliseconds from the start of the process to the first
     // paint of the window, for the benchmarks.

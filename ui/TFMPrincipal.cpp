@@ -16,6 +16,7 @@
 #include "TfrListaPendencias.h"
 #include "TratamentoFalhas.h"
 #include "calculadora/TfrmCalculadora.h"
+#include "dialogos/ComandosArquivo.h"
 #include "dialogos/ImportaExercicioAnterior.h"
 #include "dialogos/TfmAbrirDeclaracao.h"
 #include "dialogos/TfmNovaDeclaracao.h"
@@ -210,6 +211,13 @@ void TFMPrincipal::conectarComandos()
             TfrTransmitirDeclaracao::executar(this);
     });
     ui_->acaoTransmitir->setEnabled(true);
+    comando(ui_->acaoGravarEntrega, [this] { ComandosArquivo::gravarEntrega(*this); });
+    comando(ui_->acaoGravarCopia, [this] { ComandosArquivo::gravarCopia(*this); });
+    comando(ui_->acaoRestaurarCopia, [this] { ComandosArquivo::restaurarCopia(*this); });
+    ui_->acaoRestaurarCopia->setEnabled(true);
+    comando(ui_->acaoImportarMovo, [this] { ComandosArquivo::importar(*this, ComandosArquivo::Importacao::kGanhosCapital); });
+    comando(ui_->acaoImportarMoka, [this] { ComandosArquivo::importar(*this, ComandosArquivo::Importacao::kMoedaEstrangeira); });
+    comando(ui_->acaoImportarCarneLince, [this] { ComandosArquivo::importar(*this, ComandosArquivo::Importacao::kCarneLince); });
     comando(ui_->acaoSair, [this] { close(); });
 
     // Printing: the declaration's print window in its three modes, the
@@ -294,7 +302,8 @@ void TFMPrincipal::disporSemDeclaracao()
     ui_->menuFichas->clear();
     ui_->menuFichas->menuAction()->setVisible(false);
     for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
-                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoConverter})
+                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoConverter, ui_->acaoImportarMovo,
+                          ui_->acaoImportarMoka, ui_->acaoImportarCarneLince})
         acao->setEnabled(false);
     setWindowTitle(QStringLiteral("VAXO2003 "));
     ui_->barraTitulo->clear();
@@ -308,8 +317,9 @@ void TFMPrincipal::disporComDeclaracao(const IdDeclaracao& id)
     ui_->menuPreenchimento->menuAction()->setVisible(true);
     ui_->menuFichas->menuAction()->setVisible(true);
     for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
-                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas})
+                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoImportarMovo, ui_->acaoImportarMoka})
         acao->setEnabled(true);
+    ui_->acaoImportarCarneLince->setEnabled(id.isCompleta());
     ui_->acaoConverter->setEnabled(true);
     ui_->acaoDeclaracaoCompleta->setVisible(id.isCompleta());
     ui_->acaoDeclaracaoSimplificada->setVisible(!id.isCompleta());
@@ -699,6 +709,8 @@ void TFMPrincipal::habilitarPorCadastro()
     ui_->acaoExcluir->setEnabled(haDeclaracoes);
     ui_->acaoImprimirDeclaracao->setEnabled(haDeclaracoes);
     ui_->acaoImprimirPavo->setEnabled(haDeclaracoes);
+    ui_->acaoGravarEntrega->setEnabled(haDeclaracoes);
+    ui_->acaoGravarCopia->setEnabled(haDeclaracoes);
     // Only the declaration and the plain slip follow the register; the
     // receipt reads a delivery file and the page set-up needs nothing.
     for (QAction* acao : {ui_->acaoConfigurarImpressora, ui_->acaoImprimir, ui_->acaoImprimirRecibo,

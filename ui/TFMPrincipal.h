@@ -39,9 +39,10 @@ class TFMPrincipal;
 // printing parts of them); acaoFichaAnterior and
 // acaoProximaFicha with their drop-down menus menuFichaAnterior and
 // menuProximaFicha; printing (menuImprimir, acaoConfigurarImpressora,
-// acaoImprimir), acaoTransmitir and acaoCalculadora. The commands still to be
-// built (the delivery file, backup copies, the imports of the sibling
-// programs, the assistant) are there and disabled until then.
+// acaoImprimir), acaoTransmitir and acaoCalculadora. The file commands
+// (acaoGravarEntrega, acaoGravarCopia, acaoRestaurarCopia, acaoImportarMovo,
+// acaoImportarMoka, acaoImportarCarneLince) run through ComandosArquivo. The
+// assistant is there and disabled until it is built.
 //
 // Under the ficha, the bar barraResultado shows the tax to pay or to refund
 // under both models; it follows every change a frame announces.
