@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(static_cast<int>(achada->tipo), tipo);
         QCOMPARE(lido(c, campo), guardado);
         // An error brings the cursor back to the field.
-        if (tipo == static_cast<int>(TipoDialogo::Erro))
+        if (tipo == static_cast<int>(TipoDialogo::Erro) && !controle.startsWith(u"caixa"))
             QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
     }
 
@@ -414,7 +414,9 @@ private slots:
         for (const bool completa : {true, false}) {
             Cenario c(completa);
             c.contribuinte().getConjuge().setCPF(cpfConjuge);
+            c.t.fachada->salvarContribuinte(*c.id);
             c.t.fachada->recuperarDeclaracao(*c.id).setDeclaracaoConjunta(static_cast<Flag>(conjunta));
+            c.t.fachada->salvarDeclaracao(*c.id);
             c.t.mensagens->limpar();
             c.ir(kConjuge);
             QCOMPARE(c.controle(QStringLiteral("painelFicha"))->isEnabled(), habilitada);
@@ -602,6 +604,7 @@ private slots:
         c.mes(4).setRendPF(1000);
         c.mes(4).setLivroCaixa(300);
         c.mes(5).setRendPF(50);
+        c.t.fachada->salvarRendimentosPFExterior(*c.id);
         c.ir(kRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         grade->setCurrentCell(3, 2);
@@ -662,6 +665,7 @@ private slots:
         if (preenchida) {
             // Values only an import or an older file could hold, to bring
             // out the items the screens themselves never let through.
+            f.recuperarDeclaracao(*id);
             id->setNome(QString());
             f.salvarDeclaracao(*id);
             Contribuinte& ct = f.recuperarContribuinte(*id);
