@@ -84,7 +84,8 @@ struct Cenario {
     {
         QWidget* campo = controle(nome);
         campo->setFocus(Qt::TabFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
+        auto* caixa = qobject_cast<QComboBox*>(campo);
+        if (auto* edit = caixa ? caixa->lineEdit() : qobject_cast<QLineEdit*>(campo)) {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Delete);
             edit->home(false);
