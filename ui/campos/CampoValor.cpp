@@ -144,7 +144,14 @@ void CampoValor::focusOutEvent(QFocusEvent* evento)
 
 bool CampoValor::aceitaArrastado(const QMimeData* dados, double* valor) const
 {
-    if (calculado_ || isReadOnly() || !isEnabled() || !dados)
+    if (calculado_ || isReadOnly() || !isEnabled())
+        return false;
+    return lerArrastado(dados, valor);
+}
+
+bool CampoValor::lerArrastado(const QMimeData* dados, double* valor)
+{
+    if (!dados)
         return false;
     QString texto;
     if (dados->hasFormat(kFormatoArrastar))

@@ -36,6 +36,10 @@ public:
 
     // The amount a drop would give, when the field takes it.
     bool aceitaArrastado(const QMimeData* dados, double* valor = nullptr) const;
+    // The amount dragged data carries, read as a money field takes it (the
+    // grids of money cells read drops with it): false for a negative, no
+    // number or one too long to type.
+    static bool lerArrastado(const QMimeData* dados, double* valor = nullptr);
 
 signals:
     // Every change the user makes: each key typed, a drop.

@@ -12,6 +12,11 @@
 #include "fichas/TfmResumoOutras.h"
 #include "fichas/TfmResumoSimples.h"
 #include "fichas/TfmTransportes.h"
+#include "fichas/TFMContribuinte.h"
+#include "fichas/TfmConjuge.h"
+#include "fichas/TfmImpPago.h"
+#include "fichas/TfmInventariante.h"
+#include "fichas/TfmRendPF.h"
 
 void registrarFichas()
 {
@@ -28,6 +33,11 @@ void registrarFichas()
         RegistroFichas::registrar<TfmResumoOutras>(QStringLiteral("TfmResumoOutras"));
         RegistroFichas::registrar<TfmResumoSimples>(QStringLiteral("TfmResumoSimples"));
         RegistroFichas::registrar<TfmTransportes>(QStringLiteral("TfmTransportes"));
+        RegistroFichas::registrar<TFMContribuinte>(QStringLiteral("TFMContribuinte"));
+        RegistroFichas::registrar<TfmConjuge>(QStringLiteral("TfmConjuge"));
+        RegistroFichas::registrar<TfmInventariante>(QStringLiteral("TfmInventariante"));
+        RegistroFichas::registrar<TfmImpPago>(QStringLiteral("TfmImpPago"));
+        RegistroFichas::registrar<TfmRendPF>(QStringLiteral("TfmRendPF"));
         return true;
     }();
     Q_UNUSED(feito);
