@@ -14,6 +14,9 @@
 #include "dialogos/TfrExcluir.h"
 #include "dialogos/TfrGravarDeclaracao.h"
 #include "dialogos/TfrOpcaoDeclaracao.h"
+#include "fichas/TfmLucrosDependentes.h"
+#include "fichas/TfrAvisoIsentosGanhos.h"
+#include "model/RendIsentosNaoTributaveis.h"
 
 #include "core/BloqueioPastaDados.h"
 #include "core/TIni.h"
@@ -74,7 +77,9 @@ OpcoesPrograma lerOpcoes(const QStringList& argumentos)
     const QCommandLineOption pendencias(QStringLiteral("pendencias"),
                                         QStringLiteral("Verifica as pendências da declaração aberta."));
     const QCommandLineOption dialogo(QStringLiteral("dialogo"),
-                                     QStringLiteral("Com --capturar, a imagem é deste diálogo: nova, abrir, excluir, modelo, gravar ou copia."),
+                                     QStringLiteral("Com --capturar, a imagem é deste diálogo: nova, abrir, excluir, modelo, "
+                                                    "gravar, copia, dependentes ou ganhos (estes dois com os rendimentos "
+                                                    "isentos da declaração aberta, modelo completo)."),
                                      QStringLiteral("NOME"));
     const QCommandLineOption medir(QStringLiteral("medir-inicio"),
                                    QStringLiteral("Escreve o tempo até a primeira pintura da janela."));
@@ -129,7 +134,16 @@ void capturar(TFMPrincipal& janela, const OpcoesPrograma& opcoes)
         dialogo = new TfrGravarDeclaracao(&janela);
     else if (opcoes.dialogo == u"copia")
         dialogo = new TfmGravarCopia(&janela);
-    else if (!opcoes.dialogo.isEmpty())
+    else if ((opcoes.dialogo == u"dependentes" || opcoes.dialogo == u"ganhos") && janela.declaracaoAberta()
+             && janela.declaracaoAberta()->isCompleta()) {
+        RendIsentosNaoTributaveis& isentos =
+            FachadaJanelas::fachada().recuperarRendIsentosNaoTributaveis(*janela.declaracaoAberta());
+        if (opcoes.dialogo == u"dependentes")
+            dialogo = new TfmLucrosDependentes(TfmLucrosDependentes::Lista::Isentos, isentos.getLucrosDependentes(),
+                                               &janela);
+        else
+            dialogo = new TfrAvisoIsentosGanhos(isentos, {}, &janela);
+    } else if (!opcoes.dialogo.isEmpty())
         std::fprintf(stderr, "vaxo2003: diálogo desconhecido: %s\n", qPrintable(opcoes.dialogo));
     if (dialogo)
         dialogo->show();

@@ -17,6 +17,9 @@
 #include "fichas/TfmImpPago.h"
 #include "fichas/TfmInventariante.h"
 #include "fichas/TfmRendPF.h"
+#include "fichas/TfmRendImpPago.h"
+#include "fichas/TfmRendimentoIsento.h"
+#include "fichas/TfmTribExcl.h"
 
 void registrarFichas()
 {
@@ -38,6 +41,9 @@ void registrarFichas()
         RegistroFichas::registrar<TfmInventariante>(QStringLiteral("TfmInventariante"));
         RegistroFichas::registrar<TfmImpPago>(QStringLiteral("TfmImpPago"));
         RegistroFichas::registrar<TfmRendPF>(QStringLiteral("TfmRendPF"));
+        RegistroFichas::registrar<TfmRendimentoIsento>(QStringLiteral("TfmRendimentoIsento"));
+        RegistroFichas::registrar<TfmTribExcl>(QStringLiteral("TfmTribExcl"));
+        RegistroFichas::registrar<TfmRendImpPago>(QStringLiteral("TfmRendImpPago"));
         return true;
     }();
     Q_UNUSED(feito);
