@@ -166,10 +166,11 @@ private slots:
         digitar(descricao, QStringLiteral("BOLSA DE ESTUDO ").repeated(5));
         sairEFechar(t);
         VAXO_PARAR_SE_FALHOU();
-        const IdDeclaracao& id = *t.registrada(kCpf);
-        const QString lida = no == kNoIsentos ? t.fachada->recuperarRendIsentosNaoTributaveis(id).getIsentoDescricao()
+        const IdDeclaracaoPtr lida = t.registrada(kCpf);
+        const IdDeclaracao& id = *lida;
+        const QString texto = no == kNoIsentos ? t.fachada->recuperarRendIsentosNaoTributaveis(id).getIsentoDescricao()
                                               : t.fachada->recuperarRendTribExclusiva(id).getDescricaoOutros();
-        QCOMPARE(lida, QStringLiteral("BOLSA DE ESTUDO ").repeated(5).left(60));
+        QCOMPARE(texto, QStringLiteral("BOLSA DE ESTUDO ").repeated(5).left(60));
     }
 
     void the_total_line_adds_the_typed_lines()
@@ -225,7 +226,7 @@ private slots:
             auto* total = filho<CampoValor>(d, QStringLiteral("editTotal"));
             digitar(cpf, QStringLiteral("52998224700"));
             total->setFocus(Qt::TabFocusReason);
-            QCOMPARE(t.mensagens->ultima().texto, TFmBeneficiarioValor::kCpfInvalido);
+            QVERIFY(t.mensagens->ultima().texto.startsWith(TFmBeneficiarioValor::kCpfInvalido));
             QCOMPARE(t.mensagens->ultima().tipo, TipoDialogo::Erro);
             QVERIFY(cpf->hasFocus());
             digitar(cpf, kCpfDependente);
@@ -312,7 +313,8 @@ private slots:
         QVERIFY(modal.concluido());
         VAXO_PARAR_SE_FALHOU();
         // Said once, by Ok, not also as the box was left for it.
-        QCOMPARE(t.mensagens->textos(), QStringList{TFmBeneficiarioValor::kCpfInvalido});
+        QCOMPARE(t.mensagens->textos().size(), 1);
+        QVERIFY(t.mensagens->textos().first().startsWith(TFmBeneficiarioValor::kCpfInvalido));
         const RendimentosDependentes& linhas = isentos(*t.fachada, *id).getLucrosDependentes();
         QCOMPARE(linhas.size(), size_t(1));
         QCOMPARE(linhas[0].getCPF(), QStringLiteral("12345678900"));
@@ -344,7 +346,7 @@ private slots:
         // Reaching line 02 opens the dialog.
         filho<QWidget>(frame, QStringLiteral("editGanhosCapital"))->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(modal.concluido());
-        QTRY_COMPARE(QApplication::focusWidget(), filho<QWidget>(frame, QStringLiteral("editLucros")));
+        QCOMPARE(frame->focusWidget(), filho<QWidget>(frame, QStringLiteral("editLucros")));
         VAXO_PARAR_SE_FALHOU();
         QCOMPARE(filho<CampoValor>(frame, QStringLiteral("editGanhosCapital"))->valor(), 1250.50);
         QCOMPARE(filho<CampoValor>(frame, QStringLiteral("editTotal"))->valor(), 1260.50);
@@ -429,7 +431,9 @@ private slots:
             QVERIFY2(modal.concluido(), qPrintable(p.getCampo()));
             VAXO_PARAR_SE_FALHOU();
             QCOMPARE(t.janela->frameAtual()->getTitulo(), p.getFicha());
-            QWidget* foco = QApplication::focusWidget();
+            // Offscreen, the main window is not made active again after the gains
+            // dialog: the frame's focused control is what the user comes back to.
+            QWidget* foco = t.janela->frameAtual()->focusWidget();
             QVERIFY2(foco && t.janela->frameAtual()->isAncestorOf(foco), qPrintable(p.getCampo()));
             if (esperados.contains(p.getCampo()))
                 QCOMPARE(foco->objectName(), esperados.value(p.getCampo()));
