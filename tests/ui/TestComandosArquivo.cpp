@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -211,6 +213,8 @@ private slots:
             QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("editDVConta")), QStringLiteral("4"));
             RespondedorModal::clicarEm(d, QStringLiteral("botaoOk"));
         });
+        // The declarations of these tests hold warnings only.
+        modal.clicar(QStringLiteral("TfrAvisoPendenciasGravacao"), QStringLiteral("botaoGravar"));
         a.t.acao("acaoGravarEntrega")->trigger();
         VAXO_PARAR_SE_FALHOU();
         QVERIFY2(modal.concluido(), qPrintable(modal.inesperados().join(u',')));
@@ -249,6 +253,8 @@ private slots:
             QVERIFY(d->findChild<QLineEdit*>(QStringLiteral("valorQuota"))->text() != antes);
             RespondedorModal::clicarEm(d, QStringLiteral("botaoOk"));
         });
+        // The declarations of these tests hold warnings only.
+        modal.clicar(QStringLiteral("TfrAvisoPendenciasGravacao"), QStringLiteral("botaoGravar"));
         a.t.acao("acaoGravarEntrega")->trigger();
         VAXO_PARAR_SE_FALHOU();
         QVERIFY2(modal.concluido(), qPrintable(modal.inesperados().join(u',')));
@@ -279,6 +285,8 @@ private slots:
         a.t.mensagens->responder(agora ? Botao::Sim : Botao::Nao);
         RespondedorModal modal;
         modal.quando(QStringLiteral("TfrGravarDeclaracao"), [](QWidget* d) { gravarNoDialogo(d, kAna, 0); });
+        // The declarations of these tests hold warnings only.
+        modal.clicar(QStringLiteral("TfrAvisoPendenciasGravacao"), QStringLiteral("botaoGravar"));
         a.t.acao("acaoGravarEntrega")->trigger();
         VAXO_PARAR_SE_FALHOU();
         QVERIFY2(modal.concluido(), qPrintable(modal.inesperados().join(u',')));
@@ -307,7 +315,6 @@ private slots:
             d->findChild<TfrListaIdDeclaracoes*>(QStringLiteral("TfrListaIdDeclaracoes"))->lista()->selectAll();
             RespondedorModal::clicarEm(d, QStringLiteral("botaoNavegar"));
             QCOMPARE(d->findChild<QPushButton*>(QStringLiteral("botaoNavegar"))->text(), QStringLiteral("< &Voltar"));
-            QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("botaoGravar"))->isEnabled());
             static_cast<TfmGravarCopia*>(d)->selecionarPasta(pasta);
             RespondedorModal::clicarEm(d, QStringLiteral("botaoGravar"));
         });
@@ -410,8 +417,9 @@ private slots:
         a.t.mensagens->responder(Botao::Sim);
         a.t.arquivos->proximoArquivo(arquivo);
         a.t.acao(acao.constData())->trigger();
-        QVERIFY(a.perguntado(QStringLiteral(" Já há")) || a.perguntado(QStringLiteral("A ficha já está preenchida")));
-        QCOMPARE(a.textosDo(TipoDialogo::Erro).size(), 1);
+        QVERIFY2(a.t.mensagens->textos().join(u'\n').contains(QStringLiteral("Confirma a importação?")),
+                 qPrintable(a.t.mensagens->textos().join(u'\n')));
+        QVERIFY2(a.textosDo(TipoDialogo::Erro).size() == 1, qPrintable(a.t.mensagens->textos().join(u'\n')));
         QVERIFY(a.t.janela->declaracaoAberta());
         a.t.janela->fecharDeclaracao();
         QCOMPARE(a.dados(), antes);

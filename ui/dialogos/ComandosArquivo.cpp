@@ -8,6 +8,7 @@
 #include "dialogos/TfmGravarCopia.h"
 #include "dialogos/TfrGravarDeclaracao.h"
 
+#include "core/Excecao.h"
 #include "core/TIni.h"
 #include "core/TMsgErro.h"
 #include "services/IFachadaVAXO.h"
@@ -42,12 +43,23 @@ void ComandosArquivo::mostrar(const Notificacao& notificacao)
 
 bool ComandosArquivo::executar(const std::function<void()>& trabalho)
 {
-    bool concluido = false;
-    TratamentoFalhas::protegido([&] {
+    try {
         trabalho();
-        concluido = true;
-    });
-    return concluido;
+        return true;
+    } catch (const EAbortar&) {
+    } catch (const ERepositorioXMLError&) {
+        // The store's failures close the declaration, as in every command.
+        TratamentoFalhas::tratar(std::current_exception());
+    } catch (const EInOutBasesError&) {
+        TratamentoFalhas::tratar(std::current_exception());
+    } catch (const Excecao& e) {
+        // A refusal of the use case (a damaged file, a folder that cannot
+        // be written) is told with its own message.
+        TMsgErro::ExibirDialogo(e.mensagem(), QString(), 0, Botao::Ok, TipoDialogo::Erro);
+    } catch (...) {
+        TratamentoFalhas::tratar(std::current_exception());
+    }
+    return false;
 }
 
 void ComandosArquivo::gravarEntrega(TFMPrincipal& janela)

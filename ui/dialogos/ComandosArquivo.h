@@ -38,7 +38,7 @@ public:
     // A use case's question put to the user: true for Yes (or OK).
     static bool perguntar(const Pergunta& pergunta);
     static void mostrar(const Notificacao& notificacao);
-    // Runs the work; a failure is shown as the program shows failures, and
-    // false returned.
+    // Runs the work; a refusal is shown as an error with its message, a
+    // failure of the store as the program handles those; false then.
     static bool executar(const std::function<void()>& trabalho);
 };

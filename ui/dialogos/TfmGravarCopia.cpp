@@ -129,9 +129,9 @@ void TfmGravarCopia::gravar()
     if (!semFalha)
         return;
     if (cancelada || canceladaPeloUsuario_) {
-        TMsgErro::MsgInformacao(CasoCopiaSeguranca::kGravacaoCancelada);
+        TMsgErro::ExibirDialogo(CasoCopiaSeguranca::kGravacaoCancelada, QString(), 0, Botao::Ok, TipoDialogo::Informacao);
     } else if (concluida) {
-        TMsgErro::MsgInformacao(CasoCopiaSeguranca::kGravacaoConcluida);
+        TMsgErro::ExibirDialogo(CasoCopiaSeguranca::kGravacaoConcluida, QString(), 0, Botao::Ok, TipoDialogo::Informacao);
         accept();
     }
 }
