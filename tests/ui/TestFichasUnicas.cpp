@@ -63,6 +63,8 @@ struct Cenario {
             t.fachada->salvarDeclaracao(*id);
         }
         t.janela->abrirDeclaracao(id);
+        // The frames write into the identity the window keeps open.
+        id = t.janela->declaracaoAberta();
     }
 
     TFrameGenerico* ir(const QString& titulo)
@@ -83,6 +85,12 @@ struct Cenario {
     void digitar(const QString& nome, const QString& texto)
     {
         QWidget* campo = controle(nome);
+        // No window manager hands the activation back once a modal form
+        // closes offscreen; the user's desktop does.
+        if (QApplication::activeWindow() != campo->window()) {
+            campo->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(campo->window()));
+        }
         campo->setFocus(Qt::TabFocusReason);
         auto* caixa = qobject_cast<QComboBox*>(campo);
         if (auto* edit = caixa ? caixa->lineEdit() : qobject_cast<QLineEdit*>(campo)) {
@@ -114,7 +122,7 @@ QString lido(const Cenario& c, const QString& campo)
     const Conjuge& cj = f.recuperarConjuge(id);
     const Inventariante& inv = f.recuperarInventariante(id);
     if (campo == u"nome")
-        return id.getNome();
+        return f.obterIdDeclaracao(id.getIdDeclaracao())->getNome();
     if (campo == u"nascimento")
         return Validador::dataPreenchida(ct.getDataNascimento()) ? Formatos::data(ct.getDataNascimento()) : QString();
     if (campo == u"titulo")
@@ -273,7 +281,7 @@ private slots:
         QTest::newRow("a nature not in the table")
             << kIdentificacao << "caixaNatureza" << "99" << "Código de Natureza da Ocupação em branco ou inválido" << erro
             << "natureza" << "";
-        QTest::newRow("an occupation of no group") << kIdentificacao << "editOcupacaoPrincipal" << "999"
+        QTest::newRow("an occupation of no group") << kIdentificacao << "editOcupacaoPrincipal" << "150"
                                                    << "Código de Ocupação Principal em branco ou inválido" << erro
                                                    << "ocupacao" << "";
         QTest::newRow("an invalid spouse's CPF is kept with a warning")
@@ -353,6 +361,8 @@ private slots:
         });
         c.clicar(QStringLiteral("botaoOcupacaoPrincipal"));
         QVERIFY(modal.concluido());
+        // The list gives the cursor back to the box it filled.
+        QCOMPARE(c.t.janela->focusWidget()->objectName(), QStringLiteral("editOcupacaoPrincipal"));
         QCOMPARE(c.contribuinte().getOcupacaoPrincipal().getCodigo(), QStringLiteral("102"));
         QVERIFY(!c.controle<QLabel>(QStringLiteral("rotuloDescricaoOcupacao"))->text().isEmpty());
 
@@ -372,6 +382,7 @@ private slots:
         });
         c.clicar(QStringLiteral("botaoCodigoExterior"));
         QVERIFY(modal.concluido());
+        QCOMPARE(c.t.janela->focusWidget()->objectName(), QStringLiteral("editCodigoExterior"));
         c.digitar(QStringLiteral("editZIP"), QStringLiteral("10115"));
         c.digitar(QStringLiteral("editDDDFone"), QStringLiteral("4930"));
         c.sair();
