@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -37,6 +38,8 @@ const QString kConjuge = QStringLiteral("Informações do Cônjuge");
 const QString kEspolio = QStringLiteral("Espólio");
 const QString kImpostoPago = QStringLiteral("Imposto Pago");
 const QString kRendPF = RendimentoPFExterior::kFicha;
+// The tree shows that ficha under a shorter caption than its title.
+const QString kNoRendPF = QStringLiteral("Rend. Trib. Receb. de PF/Exterior");
 const QString kOcupacaoEspolio =
     QStringLiteral("Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 ).");
 
@@ -190,10 +193,12 @@ void digitarNaCelula(QTableWidget* grade, int linha, int coluna, const QString& 
     grade->setFocus(Qt::OtherFocusReason);
     grade->setCurrentCell(linha, coluna);
     grade->editItem(grade->item(linha, coluna));
-    auto* editor = qobject_cast<CampoValor*>(QApplication::focusWidget());
+    QPointer<CampoValor> editor = qobject_cast<CampoValor*>(QApplication::focusWidget());
     QVERIFY2(editor, "a célula não abriu o campo de valor");
     QTest::keyClicks(editor, texto);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The grid commits the editor's value and closes it from its event loop.
+    QTRY_VERIFY(!editor);
 }
 
 } // namespace
@@ -594,7 +599,7 @@ private slots:
         QFETCH(QString, guardado);
         QFETCH(QString, mensagem);
         Cenario c(true);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         QCOMPARE(grade->rowCount(), 13);
         QCOMPARE(grade->item(12, 0)->text(), QStringLiteral("Total"));
@@ -617,7 +622,7 @@ private slots:
         c.mes(4).setLivroCaixa(300);
         c.mes(5).setRendPF(50);
         c.t.fachada->salvarRendimentosPFExterior(*c.id);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         grade->setCurrentCell(3, 2);
         c.t.mensagens->responder(Botao::Nao);
@@ -638,7 +643,7 @@ private slots:
     void a_calculator_value_dropped_on_a_month_cell_fills_it()
     {
         Cenario c(true);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         TfrmCalculadora calculadora;
         for (const QChar tecla : QStringLiteral("2500,75"))
