@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -37,6 +38,8 @@ const QString kConjuge = QStringLiteral("Informações do Cônjuge");
 const QString kEspolio = QStringLiteral("Espólio");
 const QString kImpostoPago = QStringLiteral("Imposto Pago");
 const QString kRendPF = RendimentoPFExterior::kFicha;
+// The tree shows that ficha under a shorter caption than its title.
+const QString kNoRendPF = QStringLiteral("Rend. Trib. Receb. de PF/Exterior");
 const QString kOcupacaoEspolio =
     QStringLiteral("Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 ).");
 
@@ -63,6 +66,8 @@ struct Cenario {
             t.fachada->salvarDeclaracao(*id);
         }
         t.janela->abrirDeclaracao(id);
+        // The frames write into the identity the window keeps open.
+        id = t.janela->declaracaoAberta();
     }
 
     TFrameGenerico* ir(const QString& titulo)
@@ -83,6 +88,12 @@ struct Cenario {
     void digitar(const QString& nome, const QString& texto)
     {
         QWidget* campo = controle(nome);
+        // No window manager hands the activation back once a modal form
+        // closes offscreen; the user's desktop does.
+        if (QApplication::activeWindow() != campo->window()) {
+            campo->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(campo->window()));
+        }
         campo->setFocus(Qt::TabFocusReason);
         auto* caixa = qobject_cast<QComboBox*>(campo);
         if (auto* edit = caixa ? caixa->lineEdit() : qobject_cast<QLineEdit*>(campo)) {
@@ -114,7 +125,7 @@ QString lido(const Cenario& c, const QString& campo)
     const Conjuge& cj = f.recuperarConjuge(id);
     const Inventariante& inv = f.recuperarInventariante(id);
     if (campo == u"nome")
-        return id.getNome();
+        return f.obterIdDeclaracao(id.getIdDeclaracao())->getNome();
     if (campo == u"nascimento")
         return Validador::dataPreenchida(ct.getDataNascimento()) ? Formatos::data(ct.getDataNascimento()) : QString();
     if (campo == u"titulo")
@@ -182,10 +193,12 @@ void digitarNaCelula(QTableWidget* grade, int linha, int coluna, const QString& 
     grade->setFocus(Qt::OtherFocusReason);
     grade->setCurrentCell(linha, coluna);
     grade->editItem(grade->item(linha, coluna));
-    auto* editor = qobject_cast<CampoValor*>(QApplication::focusWidget());
+    QPointer<CampoValor> editor = qobject_cast<CampoValor*>(QApplication::focusWidget());
     QVERIFY2(editor, "a célula não abriu o campo de valor");
     QTest::keyClicks(editor, texto);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The grid commits the editor's value and closes it from its event loop.
+    QTRY_VERIFY(!editor);
 }
 
 } // namespace
@@ -273,7 +286,7 @@ private slots:
         QTest::newRow("a nature not in the table")
             << kIdentificacao << "caixaNatureza" << "99" << "Código de Natureza da Ocupação em branco ou inválido" << erro
             << "natureza" << "";
-        QTest::newRow("an occupation of no group") << kIdentificacao << "editOcupacaoPrincipal" << "999"
+        QTest::newRow("an occupation of no group") << kIdentificacao << "editOcupacaoPrincipal" << "150"
                                                    << "Código de Ocupação Principal em branco ou inválido" << erro
                                                    << "ocupacao" << "";
         QTest::newRow("an invalid spouse's CPF is kept with a warning")
@@ -353,6 +366,8 @@ private slots:
         });
         c.clicar(QStringLiteral("botaoOcupacaoPrincipal"));
         QVERIFY(modal.concluido());
+        // The list gives the cursor back to the box it filled.
+        QCOMPARE(c.t.janela->focusWidget()->objectName(), QStringLiteral("editOcupacaoPrincipal"));
         QCOMPARE(c.contribuinte().getOcupacaoPrincipal().getCodigo(), QStringLiteral("102"));
         QVERIFY(!c.controle<QLabel>(QStringLiteral("rotuloDescricaoOcupacao"))->text().isEmpty());
 
@@ -372,6 +387,7 @@ private slots:
         });
         c.clicar(QStringLiteral("botaoCodigoExterior"));
         QVERIFY(modal.concluido());
+        QCOMPARE(c.t.janela->focusWidget()->objectName(), QStringLiteral("editCodigoExterior"));
         c.digitar(QStringLiteral("editZIP"), QStringLiteral("10115"));
         c.digitar(QStringLiteral("editDDDFone"), QStringLiteral("4930"));
         c.sair();
@@ -583,7 +599,7 @@ private slots:
         QFETCH(QString, guardado);
         QFETCH(QString, mensagem);
         Cenario c(true);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         QCOMPARE(grade->rowCount(), 13);
         QCOMPARE(grade->item(12, 0)->text(), QStringLiteral("Total"));
@@ -606,7 +622,7 @@ private slots:
         c.mes(4).setLivroCaixa(300);
         c.mes(5).setRendPF(50);
         c.t.fachada->salvarRendimentosPFExterior(*c.id);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         grade->setCurrentCell(3, 2);
         c.t.mensagens->responder(Botao::Nao);
@@ -627,7 +643,7 @@ private slots:
     void a_calculator_value_dropped_on_a_month_cell_fills_it()
     {
         Cenario c(true);
-        c.ir(kRendPF);
+        c.ir(kNoRendPF);
         auto* grade = c.controle<QTableWidget>(QStringLiteral("tabelaRendPF"));
         TfrmCalculadora calculadora;
         for (const QChar tecla : QStringLiteral("2500,75"))

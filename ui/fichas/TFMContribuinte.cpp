@@ -457,7 +457,7 @@ void TFMContribuinte::escolherCodigoExterior()
         return;
     ui_->editCodigoExterior->setText(lista.codigo());
     aoSairCodigoExterior();
-    ui_->editCidade->setFocus(Qt::OtherFocusReason);
+    ui_->editCodigoExterior->setFocus(Qt::OtherFocusReason);
 }
 
 void TFMContribuinte::aoSairDDD(QLineEdit* campo)

@@ -20,6 +20,11 @@ TfmConjuge::TfmConjuge(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique
 {
     ui_->setupUi(this);
     ui_->editResultado->setCalculado(true);
+    // The amounts keep the width of the largest one, so their long captions
+    // get the rest of the line and read whole.
+    for (CampoValor* campo : {ui_->editBaseCalculo, ui_->editImpostoRetido, ui_->editCarneLince, ui_->editRendIsentos,
+                              ui_->editRendTribExclusiva, ui_->editResultado})
+        campo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setControleInicial(ui_->radioBensComunsSim);
 
     for (QRadioButton* r : {ui_->radioBensComunsSim, ui_->radioBensComunsNao})

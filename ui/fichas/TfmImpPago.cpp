@@ -11,6 +11,9 @@
 TfmImpPago::TfmImpPago(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique<Ui::TfmImpPago>())
 {
     ui_->setupUi(this);
+    // A money field as wide as its largest amount, not the whole line.
+    for (CampoValor* campo : {ui_->editImpostoComplementar, ui_->editImpostoExterior})
+        campo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setControleInicial(ui_->editImpostoComplementar);
     connect(ui_->editImpostoComplementar, &CampoValor::valorAlterado, this,
             [this](double valor) { TratamentoFalhas::protegido([&] { aoAlterarComplementar(valor); }); });

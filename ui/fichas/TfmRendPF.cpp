@@ -35,15 +35,26 @@ TfmRendPF::TfmRendPF(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique<U
     QTableWidget* grade = ui_->tabelaRendPF;
     grade->setColumnCount(kColunas);
     grade->setRowCount(kLinhaTotal + 1);
-    // The groups "Rendimentos" and "Deduções" head their columns' captions.
+    // The groups "Rendimentos" and "Deduções" head their columns' captions,
+    // broken so that eight columns fit beside the tree.
     grade->setHorizontalHeaderLabels(
-        {QStringLiteral("Mês"), QStringLiteral("Rendimentos\nPessoa Física"), QStringLiteral("Rendimentos\nExterior"),
-         QStringLiteral("Deduções\nPrevidência Oficial"), QStringLiteral("Deduções\nDependentes"),
-         QStringLiteral("Deduções\nPensão Alimentícia"), QStringLiteral("Deduções\nLivro Caixa"),
-         QStringLiteral("Carnê-Lince Pago")});
+        {QStringLiteral("Mês"), QStringLiteral("Rendimentos\nPessoa\nFísica"), QStringLiteral("Rendimentos\nExterior"),
+         QStringLiteral("Deduções\nPrevidência\nOficial"), QStringLiteral("Deduções\nDependentes"),
+         QStringLiteral("Deduções\nPensão\nAlimentícia"), QStringLiteral("Deduções\nLivro Caixa"),
+         QStringLiteral("Carnê-Lince\nPago")});
+    for (int coluna = kRendPF; coluna < kColunas; ++coluna)
+        grade->horizontalHeaderItem(coluna)->setToolTip(grade->horizontalHeaderItem(coluna)->text().replace(u'\n', u' '));
     grade->verticalHeader()->hide();
-    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grade->horizontalHeader()->setSectionResizeMode(kMes, QHeaderView::ResizeToContents);
+    // Rows as tall as the text, so the twelve months and the total show at once.
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    // A bold caption for the current column would no longer fit.
+    cabecalho->setHighlightSections(false);
+    // A column never gets narrower than a monthly amount below a million; a
+    // narrower window scrolls the grid instead of cutting such amounts short.
+    cabecalho->setMinimumSectionSize(grade->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 10);
+    cabecalho->setSectionResizeMode(QHeaderView::Stretch);
+    cabecalho->setSectionResizeMode(kMes, QHeaderView::ResizeToContents);
     grade->setItemDelegate(new DelegadoValor(grade));
     grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -126,6 +137,8 @@ void TfmRendPF::mostrarCelula(int linha, int coluna, double valor)
     carregando_ = true;
     celula->setData(Qt::UserRole, valor);
     celula->setText(Formatos::numero(valor, 2, true));
+    // An amount too wide for its column still reads whole under the pointer.
+    celula->setToolTip(celula->text());
     carregando_ = antes;
 }
 
