@@ -5,6 +5,7 @@
 #include "JanelaAjuda.h"
 
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {

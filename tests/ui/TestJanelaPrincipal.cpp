@@ -305,6 +305,8 @@ private slots:
         QFETCH(bool, completa);
         QFETCH(QStringList, fichas);
         JanelaTeste t;
+        // Closes the notices some fichas show as they open (the payments one).
+        RespondedorModal avisos;
         t.janela->abrirDeclaracao(t.criar(kCpf1, QStringLiteral("ANA SILVA"), completa));
         auto* titulo = t.janela->findChild<QLabel*>(QStringLiteral("barraTitulo"));
         QStringList vistas{t.janela->noAtual()->text(0)};

@@ -43,7 +43,7 @@ private slots:
         t.fachada->incluirRendPJ(*id, std::make_unique<RendPJ>(), true);
         if (completa) {
             t.fachada->incluirDependente(*id, std::make_unique<Dependente>());
-            t.fachada->incluirPagamento(*id, std::make_unique<Pagamento>());
+            t.fachada->incluirPagamento(*id, std::make_unique<Pagamento>(kCpf));
         }
         t.janela->abrirDeclaracao(id);
         const ListaPendencias pendencias = t.fachada->verificarPendencias(*id);

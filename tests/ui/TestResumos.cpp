@@ -328,7 +328,7 @@ void TestResumos::pending_fields_of_the_summary_focus_their_controls()
                               "Resumo da Declaração", "Transportes"};
     for (bool completa : {true, false}) {
         const IdDeclaracaoPtr branca = t.criar(completa ? QStringLiteral("52998224725") : QStringLiteral("39053344705"),
-                                               QStringLiteral("BRANCA"), completa);
+                                               QStringLiteral("ANA BRANCA"), completa);
         for (const Pendencia& p : t.fachada->verificarPendencias(*branca))
             QVERIFY2(!resumos.contains(p.getFicha()), qPrintable(p.getFicha() + u' ' + p.getCampo()));
     }
