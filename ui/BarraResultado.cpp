@@ -13,6 +13,8 @@ QLabel* novoRotulo(QWidget* pai, const QString& nome)
     auto* rotulo = new QLabel(pai);
     rotulo->setObjectName(nome);
     rotulo->setTextFormat(Qt::PlainText);
+    // In a narrow window the figures wrap rather than widen the window.
+    rotulo->setWordWrap(true);
     return rotulo;
 }
 
@@ -36,12 +38,13 @@ BarraResultado::BarraResultado(QWidget* pai)
     QFont negrito = titulo_->font();
     negrito.setBold(true);
     titulo_->setFont(negrito);
+    titulo_->setWordWrap(false);
     disposicao->addWidget(titulo_);
     disposicao->addWidget(rotuloCompleta_);
     disposicao->addWidget(rotuloSimplificada_);
     disposicao->addStretch(1);
     disposicao->addWidget(conclusao_);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     limpar();
 }
 

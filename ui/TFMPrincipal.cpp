@@ -126,6 +126,10 @@ TFMPrincipal::TFMPrincipal(QWidget* pai)
     const int margens = 2 * arvore->indentation() + icone
         + arvore->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, arvore) + 2 * arvore->frameWidth() + 24;
     larguraArvore_ = qMax(kLarguraArvore, texto + margens);
+    // The ficha scrolls when the window is narrow; the tree keeps at least
+    // the classic width.
+    arvore->setMinimumWidth(kLarguraArvore);
+    ui_->divisor->setChildrenCollapsible(false);
     ui_->divisor->setStretchFactor(1, 1);
     ui_->divisor->setSizes({larguraArvore_, 800});
 
