@@ -6,12 +6,9 @@
 #include "core/Formatador.h"
 #include "services/IFachadaVAXO.h"
 
-#include <QSpinBox>
 
-TfmResumoCalculo::TfmResumoCalculo(QWidget* pai)
-    : FrameResumo(pai), parcelamento_(new TfrParcelamentoImposto(this)), bancarios_(new TfrDadosBancarios(this))
+TfmResumoCalculo::TfmResumoCalculo(QWidget* pai) : FrameResumoSaldo(pai)
 {
-    setControleInicial(parcelamento_->quotas());
 }
 
 QList<FrameResumo::Grupo> TfmResumoCalculo::grupos(bool) const
@@ -20,23 +17,6 @@ QList<FrameResumo::Grupo> TfmResumoCalculo::grupos(bool) const
                     {QStringLiteral("VR_IMPPAGAR"), QStringLiteral("VR_QUOTA"), QStringLiteral("VR_IMPPAGOVCESPECIE")}),
             deParte(bancarios_), deCampos(QStringLiteral("IMPOSTO A PAGAR"), {QStringLiteral("VR_IMPPAGOVCESPECIE")}),
             deParte(parcelamento_)};
-}
-
-void TfmResumoCalculo::preencherPartes(const ResumoDeclaracao& resumo)
-{
-    parcelamento_->preencher(fachada(), getIdDeclaracao(), resumo);
-    bancarios_->preencher(fachada(), getIdDeclaracao());
-}
-
-void TfmResumoCalculo::focarPendencia(const QString& campo)
-{
-    if (bancarios_->focar(campo))
-        return;
-    if (campo == TfrParcelamentoImposto::kCampoQuotas) {
-        parcelamento_->quotas()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    campoNaoTratado();
 }
 
 QStringList TfmResumoCalculo::avisosLimite() const

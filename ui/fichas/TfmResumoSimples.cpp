@@ -5,11 +5,9 @@
 
 #include <QSpinBox>
 
-TfmResumoSimples::TfmResumoSimples(QWidget* pai)
-    : FrameResumo(pai), parcelamento_(new TfrParcelamentoImposto(this)), bancarios_(new TfrDadosBancarios(this))
+TfmResumoSimples::TfmResumoSimples(QWidget* pai) : FrameResumoSaldo(pai)
 {
     parcelamento_->quotas()->setObjectName(QStringLiteral("seQuotasSimples"));
-    setControleInicial(parcelamento_->quotas());
 }
 
 QList<FrameResumo::Grupo> TfmResumoSimples::grupos(bool) const
@@ -23,19 +21,3 @@ QList<FrameResumo::Grupo> TfmResumoSimples::grupos(bool) const
             daSecao(QStringLiteral("OUTRAS INFORMAÇÕES"))};
 }
 
-void TfmResumoSimples::preencherPartes(const ResumoDeclaracao& resumo)
-{
-    parcelamento_->preencher(fachada(), getIdDeclaracao(), resumo);
-    bancarios_->preencher(fachada(), getIdDeclaracao());
-}
-
-void TfmResumoSimples::focarPendencia(const QString& campo)
-{
-    if (bancarios_->focar(campo))
-        return;
-    if (campo == TfrParcelamentoImposto::kCampoQuotas) {
-        parcelamento_->quotas()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    campoNaoTratado();
-}
