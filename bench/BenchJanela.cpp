@@ -130,14 +130,14 @@ void resultado(benchmark::State& estado)
 BENCHMARK(inicio)->Name("janela/inicio")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(abrir)
     ->Name("janela/abrir")
-    ->ArgsProduct({{10, 1000}, {1, 0}})
+    ->ArgsProduct({{10, 1000, 10000}, {1, 0}})
     ->ArgNames({"itens", "completa"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(resultado)
     ->Name("janela/resultado")
-    ->ArgsProduct({{1000}, {1, 0}})
+    ->ArgsProduct({{1000, 10000}, {1, 0}})
     ->ArgNames({"itens", "completa"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "TabelaResultados.h"
 
+#include "TabelaJanelas.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -435,5 +437,9 @@ QString TabelaResultados::markdown(const QString& pastaResultados)
              .arg(marca(falhasMemoriaArquivos.isEmpty()),
                   falhasMemoriaArquivos.isEmpty() ? QStringLiteral(" — in all %1 cases").arg(casosMemoria)
                                                   : QStringLiteral(" — ") + falhasMemoriaArquivos.join(QStringLiteral("; ")));
+    s += u'\n';
+    s += TabelaJanelas::markdown(QDir(pastaResultados).filePath(QStringLiteral("janela/janela.json")),
+                                 medida(r, QStringLiteral("imprimirDeclaracao"), QStringLiteral("completa"), 1000).tempoMs,
+                                 medida(r, QStringLiteral("imprimirDeclaracao"), QStringLiteral("completa"), 10000).tempoMs);
     return s;
 }
