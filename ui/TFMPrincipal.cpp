@@ -928,6 +928,7 @@ bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     if (ctrl && frameAtual_ && declaracaoAberta()) {
         std::function<void()> gancho;
         switch (tecla->key()) {
+        case Qt::Key_Insert: gancho = [f = frameAtual_] { f->novoItem(); }; break;
         case Qt::Key_Delete: gancho = [f = frameAtual_] { f->excluirItem(); }; break;
         case Qt::Key_Home: gancho = [f = frameAtual_] { f->primeiroItem(); }; break;
         case Qt::Key_End: gancho = [f = frameAtual_] { f->ultimoItem(); }; break;

@@ -34,6 +34,7 @@ void TFrameGenerico::aoDesativar() {}
 void TFrameGenerico::atualizar() {}
 void TFrameGenerico::salvar() {}
 void TFrameGenerico::teclaTab() {}
+void TFrameGenerico::novoItem() {}
 void TFrameGenerico::excluirItem() {}
 void TFrameGenerico::primeiroItem() {}
 void TFrameGenerico::ultimoItem() {}

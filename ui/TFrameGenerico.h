@@ -51,6 +51,9 @@ public:
     virtual void salvar();
     // Runs after Tab moved the focus inside the main window.
     virtual void teclaTab();
+    // The list fichas' item commands, also reached from the keyboard
+    // (Ctrl+Insert, Ctrl+Delete, Ctrl+Home, Ctrl+End, Ctrl+Up, Ctrl+Down).
+    virtual void novoItem();
     virtual void excluirItem();
     virtual void primeiroItem();
     virtual void ultimoItem();

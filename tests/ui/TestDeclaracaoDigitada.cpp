@@ -62,9 +62,8 @@ void digitar(QWidget* controle, const QString& texto)
     if (auto* texto = qobject_cast<QPlainTextEdit*>(controle))
         texto->selectAll();
     QTest::keyClicks(controle, texto);
-    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : controle;
-    // A multi-line field takes Tab as text; Ctrl+Tab leaves it as the user leaves it.
-    QTest::keyClick(foco, Qt::Key_Tab, qobject_cast<QPlainTextEdit*>(foco) ? Qt::ControlModifier : Qt::NoModifier);
+    // Tab leaves every field, the multi-line descriptions too.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controle, Qt::Key_Tab);
 }
 
 QList<Passo> passosCompleta()

@@ -55,7 +55,7 @@ public:
     bool isItemAlterado() const { return itemAlterado_; }
     // Shows the item at that position, saving a changed current item first.
     void irPara(int indice);
-    void novoItem();
+    void novoItem() override;
 
     TVAXONavigator* navegador() const { return navegador_; }
     QTableView* tabela() const { return tabela_; }
