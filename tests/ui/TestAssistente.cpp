@@ -1,6 +1,7 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
 
+#include "JanelaAjuda.h"
 #include "dialogos/TfrWizardComprovante.h"
 
 #include "campos/CampoValor.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <algorithm>
 
@@ -354,6 +357,14 @@ private slots:
                 semNome << controle->objectName();
         }
         QCOMPARE(semNome, QStringList());
+
+        // "&Ajuda" opens the assistant's own help.
+        RespondedorModal::clicarEm(&w, QStringLiteral("bbAjuda"));
+        auto* ajuda = w.findChild<JanelaAjuda*>(QStringLiteral("JanelaAjuda"));
+        QVERIFY(ajuda && ajuda->isVisible());
+        const QTextCursor topo = ajuda->findChild<QTextBrowser*>(QStringLiteral("textoAjuda"))->cursorForPosition(QPoint(4, 4));
+        QVERIFY2(topo.block().text().contains(QStringLiteral("Comprovante de Rendimentos")), qPrintable(topo.block().text()));
+        ajuda->close();
 
         // With VAXO_CAPTURAS=DIR the pages of taxable and exempt income are
         // saved for a person to look at.
