@@ -258,6 +258,37 @@ private slots:
         QCOMPARE(t.fachada->recuperarPagamentos(*id, 0)->quantidade(), 0);
     }
 
+    void a_failure_of_the_store_during_the_transfer_is_no_success()
+    {
+        JanelaTeste t;
+        const IdDeclaracaoPtr id = t.criar(kCpf, QStringLiteral("ANA SILVA"), true);
+        t.janela->abrirDeclaracao(id);
+        t.mensagens->limpar();
+        RespondedorModal modal;
+        modal.quando(QStringLiteral("TfrWizardComprovante"), [&](QWidget* f) {
+            avancar(f);
+            digitar(f, "leNomeFonte", QStringLiteral("PADARIA"));
+            for (int i = 0; i < 3; ++i)
+                avancar(f);
+            // The declaration's folder gives way to a file: nothing can be written.
+            const QString pasta = t.dirDados() + kCpf;
+            QVERIFY(QDir(pasta).removeRecursively());
+            QFile bloqueio(pasta);
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+            bloqueio.close();
+            avancar(f);
+        });
+        t.acao("acaoAssistente")->trigger();
+        QVERIFY(modal.concluido());
+        VAXO_PARAR_SE_FALHOU();
+        // The program's handling of a store failure: said, and the
+        // declaration closed; no success is told.
+        QCOMPARE(t.mensagens->textos(), (QStringList{QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!"),
+                                                     QStringLiteral("A declaração atual foi fechada.")}));
+        QVERIFY(!t.janela->declaracaoAberta());
+        QVERIFY(!t.acao("acaoAssistente")->isEnabled());
+    }
+
     void the_pages_follow_the_statement_and_the_model_disables_the_deductions_data()
     {
         QTest::addColumn<bool>("completa");
