@@ -58,6 +58,7 @@ QString JanelaAjuda::secao(int contextoAjuda)
     case 15501: case 11505: case 11509: case 15511: return QStringLiteral("comofazer");
     case 16503: return QStringLiteral("perguntas");
     case 503: return QStringLiteral("programas");
+    case 14010: case 14011: case 14012: case 14013: case 14003: return QStringLiteral("assistente");
     default: return QStringLiteral("conteudo");
     }
 }

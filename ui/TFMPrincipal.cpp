@@ -22,6 +22,7 @@
 #include "dialogos/TfmNovaDeclaracao.h"
 #include "dialogos/TfrExcluir.h"
 #include "dialogos/TfrTransmitirDeclaracao.h"
+#include "dialogos/TfrWizardComprovante.h"
 
 #include "core/LogVaxo.h"
 #include "core/TIni.h"
@@ -256,6 +257,7 @@ void TFMPrincipal::conectarComandos()
     // declaration open.
     comando(ui_->acaoCalculadora, [] { TfrmCalculadora::mostrar(); });
     comando(ui_->acaoConverter, [this] { converterModelo(); });
+    comando(ui_->acaoAssistente, [this] { preencherPeloAssistente(); });
     ui_->acaoCalculadora->setEnabled(true);
 
     comando(ui_->acaoFichaAnterior, [this] { fichaAnterior(); });
@@ -307,7 +309,7 @@ void TFMPrincipal::disporSemDeclaracao()
     ui_->menuFichas->menuAction()->setVisible(false);
     for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
                           ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoConverter, ui_->acaoImportarMovo,
-                          ui_->acaoImportarMoka, ui_->acaoImportarCarneLince})
+                          ui_->acaoImportarMoka, ui_->acaoImportarCarneLince, ui_->acaoAssistente})
         acao->setEnabled(false);
     setWindowTitle(QStringLiteral("VAXO2003 "));
     ui_->barraTitulo->clear();
@@ -321,7 +323,8 @@ void TFMPrincipal::disporComDeclaracao(const IdDeclaracao& id)
     ui_->menuPreenchimento->menuAction()->setVisible(true);
     ui_->menuFichas->menuAction()->setVisible(true);
     for (QAction* acao : {ui_->acaoFechar, ui_->acaoVerificarPendencias, ui_->acaoFichaAnterior,
-                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoImportarMovo, ui_->acaoImportarMoka})
+                          ui_->acaoProximaFicha, ui_->acaoMostrarFichas, ui_->acaoImportarMovo, ui_->acaoImportarMoka,
+                          ui_->acaoAssistente})
         acao->setEnabled(true);
     ui_->acaoImportarCarneLince->setEnabled(id.isCompleta());
     ui_->acaoConverter->setEnabled(true);
@@ -828,6 +831,36 @@ void TFMPrincipal::converterModelo()
         reabrir();
         throw;
     }
+}
+
+void TFMPrincipal::preencherPeloAssistente()
+{
+    const IdDeclaracaoPtr id = declaracaoAberta();
+    if (!id)
+        return;
+    QTreeWidgetItem* no = noAtual_;
+    if (frameAtual_) {
+        TFrameGenerico* anterior = frameAtual_;
+        frameAtual_ = nullptr;
+        anterior->desativar();
+    }
+    // The ficha comes back whatever the transfer did; a failure of the store
+    // then closes the declaration through the failure's handler.
+    const auto reativar = [this, no] {
+        if (no && declaracaoAberta() && ordem_.contains(no))
+            ativarNo(no, nullptr);
+        pedirResultado();
+    };
+    try {
+        TfrWizardComprovante::mostrarAssistenteComprovante(id, this);
+    } catch (...) {
+        try {
+            reativar();
+        } catch (...) {
+        }
+        throw;
+    }
+    reativar();
 }
 
 void TFMPrincipal::pedirResultado()

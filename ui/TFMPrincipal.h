@@ -114,6 +114,11 @@ public:
     // questions, then the declaration closed, converted and opened again.
     void converterModelo();
 
+    // "&Preencher via assistente Comprovante de Rendimentos": the current
+    // ficha is left (and saves) first and shown again afterwards, so it shows
+    // what the statement added.
+    void preencherPeloAssistente();
+
 signals:
     // The first paint of the window (start-up measures and screenshots wait for it).
     void pintada();
