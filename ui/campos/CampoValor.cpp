@@ -108,8 +108,9 @@ void CampoValor::mostrar()
 
 void CampoValor::aoEditar(const QString& texto)
 {
-    valor_ = TClasseStr::TextoParaValor(texto, Formatos::kSeparadorDecimal);
-    if (aceitaNegativo_ && texto.startsWith(u'-'))
+    const bool negativo = aceitaNegativo_ && texto.startsWith(u'-');
+    valor_ = TClasseStr::TextoParaValor(negativo ? texto.mid(1) : texto, Formatos::kSeparadorDecimal);
+    if (negativo)
         valor_ = -valor_;
     emit valorAlterado(valor_);
 }
