@@ -53,7 +53,7 @@ void AbasGanhoCapital::calculo(PaginaLeitura& pagina, const BemGanhoCapital& bem
 {
     pagina.nota(QStringLiteral("Valores em Reais"));
     pagina.valor(QStringLiteral("Ganho de Capital"), bem.getGanhoCapital());
-    pagina.texto(QStringLiteral("Alíquota"), QStringLiteral("15%"));
+    pagina.numero(QStringLiteral("Alíquota"), QStringLiteral("15%"));
     pagina.valor(QStringLiteral("Imposto Devido em Reais"), bem.getImpostoDevido());
     pagina.valor(QStringLiteral("Imposto Pago em Reais"), bem.getImpostoPago());
     pagina.valor(QStringLiteral("Rendimento Isento e Não-Tributável"), bem.getIsento());

@@ -97,7 +97,7 @@ void AbasVariacaoCambial::apuracaoEstrangeira(PaginaLeitura& pagina, const Apura
         pagina.valor(QStringLiteral("Valor da Alienação, Liquidação ou Resgate em US$"), apuracao.getAlienacao());
         pagina.valor(QStringLiteral("Custo de Aquisição ou Valor Original em US$"), apuracao.getAquisicao());
         pagina.valor(QStringLiteral("Ganho de capital 1 (US$)"), apuracao.getGanhoCapital1());
-        pagina.texto(QStringLiteral("Cotação US$ / R$"), Formatos::numero(apuracao.getCotacaoVista(), 4, true));
+        pagina.numero(QStringLiteral("Cotação US$ / R$"), Formatos::numero(apuracao.getCotacaoVista(), 4, true));
         pagina.valor(QStringLiteral("Ganho de capital 1 (R$)"), apuracao.getGanhoCapital1Reais());
         pagina.valor(QStringLiteral("Valor da Redução (R$)"), apuracao.getTotalReducao());
         pagina.valor(QStringLiteral("Ganho de capital 2 (R$)"), apuracao.getGanhoCapital2());

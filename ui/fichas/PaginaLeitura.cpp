@@ -81,6 +81,11 @@ QLineEdit* PaginaLeitura::valor(const QString& legenda, double valor)
     return campo(legenda, dinheiro(valor), true);
 }
 
+QLineEdit* PaginaLeitura::numero(const QString& legenda, const QString& texto)
+{
+    return campo(legenda, texto, true);
+}
+
 QLineEdit* PaginaLeitura::data(const QString& legenda, const QDate& data)
 {
     QLineEdit* edit = campo(legenda, dataCurta(data), false);

@@ -27,6 +27,8 @@ public:
     QLineEdit* texto(const QString& legenda, const QString& valor);
     QLineEdit* valor(const QString& legenda, double valor);
     QLineEdit* data(const QString& legenda, const QDate& data);
+    // A short figure that is not money (a rate, a percentage), as given.
+    QLineEdit* numero(const QString& legenda, const QString& texto);
     QLineEdit* documento(const QString& legenda, const QString& numero);
     // The imported answer, which a click cannot change.
     void simNao(const QString& legenda, bool resposta, const QString& sim = QStringLiteral("SIM"),

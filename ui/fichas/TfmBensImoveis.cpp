@@ -50,7 +50,7 @@ QString TfmBensImoveis::montarItem(int linha, QTabWidget& abas)
         const QList<ReducaoImovelGanhoCapital>& reducoes = bem.getColecaoReducao();
         if (bem.getIndReducaoUnica() || reducoes.isEmpty()) {
             const ReducaoImovelGanhoCapital unica = reducoes.isEmpty() ? ReducaoImovelGanhoCapital() : reducoes.first();
-            pagina.texto(QStringLiteral("Percentual de Redução"), PaginaLeitura::dinheiro(unica.getPercentualReducao()) + u'%');
+            pagina.numero(QStringLiteral("Percentual de Redução"), PaginaLeitura::dinheiro(unica.getPercentualReducao()) + u'%');
             pagina.valor(QStringLiteral("Valor da Redução"), unica.getReducao());
             pagina.valor(QStringLiteral("Ganho de Capital - Resultado 2"), bem.getResultado2());
             pagina.concluir();

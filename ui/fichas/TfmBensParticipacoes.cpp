@@ -44,11 +44,16 @@ QString TfmBensParticipacoes::montarItem(int linha, QTabWidget& abas)
     if (bem.getIndFichaCusto()) {
         PaginaLeitura& pagina = *novaAba(abas, QStringLiteral("Custo de Aquisição"));
         QList<QStringList> linhas;
-        for (const CustoAquisicaoParticipacaoSocietaria& custo : bem.getColecaoCAGC())
+        double total = 0;
+        for (const CustoAquisicaoParticipacaoSocietaria& custo : bem.getColecaoCAGC()) {
             linhas << QStringList{custo.getDescricaoEspecie(), QString::number(custo.getQuantidadeAlienada()),
                                   PaginaLeitura::dinheiro(custo.getValorPonderado()),
                                   PaginaLeitura::dinheiro(custo.getValorCusto())};
-        linhas << QStringList{QStringLiteral("TOTAL"), QString(), QString(), PaginaLeitura::dinheiro(bem.getCusto())};
+            total += custo.getValorCusto();
+        }
+        // The total of the kinds shown; the item's whole cost is on the
+        // assessment page.
+        linhas << QStringList{QStringLiteral("TOTAL"), QString(), QString(), PaginaLeitura::dinheiro(total)};
         pagina.grade(QStringLiteral("gradeCusto"),
                      {QStringLiteral("Espécie de Participação Societária"),
                       QStringLiteral("Quantidade de quotas/ ações alienadas"),

@@ -35,7 +35,7 @@ QString TfmVarCambialAmbasMoedas::montarItem(int linha, QTabWidget& abas)
     const ApuracaoVCReal& real = item->getApuracaoReal();
     const ApuracaoVCEstrangeira& estrangeira = item->getApuracaoEstrangeira();
 
-    PaginaLeitura& pagina = *novaAba(abas, QStringLiteral("Identificação  "));
+    PaginaLeitura& pagina = *novaAba(abas, QStringLiteral("Identificação"));
     AbasVariacaoCambial::identificacao(pagina, identificacao);
     pagina.simNao(QStringLiteral("A alienação foi a prestação?"), prestacao);
     pagina.grupo(QStringLiteral("Aquisição - Rend. em Reais"));
@@ -46,13 +46,13 @@ QString TfmVarCambialAmbasMoedas::montarItem(int linha, QTabWidget& abas)
     pagina.valor(QStringLiteral("Valor de Alienação (US$)"), estrangeira.getAlienacao());
     pagina.concluir();
 
-    AbasVariacaoCambial::apuracaoReal(*novaAba(abas, QStringLiteral("Apuração - Reais  ")), real, prestacao);
-    AbasVariacaoCambial::ajuste(*novaAba(abas, QStringLiteral("Ajuste - reais  ")), real);
+    AbasVariacaoCambial::apuracaoReal(*novaAba(abas, QStringLiteral("Apuração - Reais")), real, prestacao);
+    AbasVariacaoCambial::ajuste(*novaAba(abas, QStringLiteral("Ajuste - reais")), real);
     abas.setTabEnabled(abas.count() - 1, real.getIndFichaAjuste());
-    AbasVariacaoCambial::apuracaoEstrangeira(*novaAba(abas, QStringLiteral("Apuração - M.estrang.  ")), estrangeira,
+    AbasVariacaoCambial::apuracaoEstrangeira(*novaAba(abas, QStringLiteral("Apuração - M.estrang.")), estrangeira,
                                              prestacao);
 
-    PaginaLeitura& consolidado = *novaAba(abas, QStringLiteral("Imp. consolidado  "));
+    PaginaLeitura& consolidado = *novaAba(abas, QStringLiteral("Imp. consolidado"));
     consolidado.nota(QStringLiteral("Valores em Reais"));
     const QList<ImpostoConsolidadoMistoVC>& impostos = item->getColecaoICM();
     if (!prestacao) {
