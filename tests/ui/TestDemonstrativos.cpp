@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -72,9 +73,9 @@ double guardado(const RendaVariavel& mes, const QString& nome)
 }
 
 struct Cenario {
-    explicit Cenario(const IdDeclaracaoPtr& criada = nullptr)
+    explicit Cenario(const QString& cpf = kCpf)
     {
-        id = criada ? criada : t.criar(kCpf, QStringLiteral("ANA SILVA"), true);
+        id = t.criar(cpf, QStringLiteral("ANA SILVA"), true);
         t.janela->abrirDeclaracao(id);
         id = t.janela->declaracaoAberta();
     }
@@ -417,6 +418,45 @@ private slots:
                  dinheiro(meses.getMes(3)->getGCComuns().getMercVistaAcoes()));
         QCOMPARE(rv->findChild<QLineEdit*>(QStringLiteral("editImpostoPago"))->text(),
                  dinheiro(meses.getMes(3)->getImpostoPago()));
+    }
+
+    void importar_on_the_list_brings_the_items_in_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("capital gains") << "Ganhos de Capital - Bens Imóveis" << "11144477.ge2";
+        QTest::newRow("foreign currency") << "Rend. Auferidos em Reais" << "moedaestrangeira_11144477735.txt";
+    }
+
+    void importar_on_the_list_brings_the_items_in()
+    {
+        QFETCH(QString, no);
+        QFETCH(QString, arquivo);
+        Cenario c(kCpfExemplo);
+        c.ir(no);
+        c.t.arquivos->proximoArquivo(QStringLiteral(VAXO_PASTA_IMPORTACAO "/") + arquivo);
+        // The import opens the declaration again, on the same ficha, in a new frame.
+        QTest::mouseClick(c.controle<QPushButton>(QStringLiteral("botaoImportar")), Qt::LeftButton);
+        QTRY_VERIFY(c.t.mensagens->textos().join(u'\n').contains(QStringLiteral("com sucesso")));
+        QCOMPARE(c.t.janela->noAtual()->text(0), no);
+
+        const IdDeclaracao& id = *c.t.janela->declaracaoAberta();
+        QStringList esperadas;
+        if (no.startsWith(u"Ganhos")) {
+            for (const BemImovelGanhoCapital* bem : c.t.fachada->ganhosCapital().getBensImoveis(id)->itens())
+                esperadas << bem->getDescricaoBem();
+        } else {
+            const auto itens = c.t.fachada->variacaoCambial().getVariacoesReais(id);
+            for (const VariacaoCambialReais* item : itens->itensComo<VariacaoCambialReais>())
+                esperadas << item->getIdentificacaoVC().getDescricaoBem();
+        }
+        QVERIFY(!esperadas.isEmpty());
+        auto* grade = c.controle<QTableWidget>(QStringLiteral("gradeItens"));
+        QStringList mostradas;
+        for (int i = 0; i < grade->rowCount(); ++i)
+            mostradas << grade->item(i, 1)->text();
+        QCOMPARE(mostradas, esperadas);
+        QVERIFY(c.controle<QPushButton>(QStringLiteral("botaoAbrir"))->isEnabled());
     }
 
     void an_empty_demonstrative_offers_only_the_import()
