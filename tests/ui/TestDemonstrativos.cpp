@@ -255,28 +255,43 @@ private slots:
         QCOMPARE(c.t.fachada->recuperarRendaVariavel(*c.id).getMes(1)->getGCComuns().getMercVistaAcoes(), 600.0);
     }
 
+    void a_value_too_long_is_refused_and_listed_as_pending_data()
+    {
+        QTest::addColumn<int>("mes");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("a market, with its sign") << 4 << "editDayTrade_MercFuturoJuros" << "-123456789012";
+        // Listed under the kind of operation, shown on the same screen.
+        QTest::newRow("a loss carried in") << 1 << "editPrejuizoAnteriorDayTrade" << "123456789012";
+        QTest::newRow("the tax paid") << 12 << "editImpostoPago" << "100000000000";
+    }
+
     void a_value_too_long_is_refused_and_listed_as_pending()
     {
+        QFETCH(int, mes);
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
         Cenario c;
-        c.rendaVariavel(4);
-        c.digitar(QStringLiteral("editDayTrade_MercFuturoJuros"), QStringLiteral("-123456789012"));
+        c.rendaVariavel(mes);
+        c.digitar(campo, texto);
         QCOMPARE(c.t.mensagens->ultima().texto, frase(QStringLiteral("Valor informado excede o tamanho do campo")));
         QCOMPARE(c.t.mensagens->ultima().tipo, TipoDialogo::Erro);
 
-        // The value stays as typed until it is corrected; the pending items
-        // lead back to it.
-        const QString campo = GanhosLiquidosPerdas::campoValidacao(GanhosLiquidosPerdas::kMercFuturoJuros, true);
+        // The value stays as typed until it is corrected; the pending item
+        // (the field's text is the control's name for a screen reader)
+        // leads back to it.
+        const QString nome = c.controle<QWidget>(campo)->accessibleName();
         const ListaPendencias pendencias = c.t.fachada->verificarPendencias(*c.id);
         const auto encontrada = std::find_if(pendencias.begin(), pendencias.end(),
-                                             [&](const Pendencia& p) { return p.getCampo() == campo; });
-        QVERIFY(encontrada != pendencias.end());
-        QCOMPARE(encontrada->getNumero(), 4);
+                                             [&](const Pendencia& p) { return p.getCampo() == nome; });
+        QVERIFY2(encontrada != pendencias.end(), qPrintable(nome));
+        QCOMPARE(encontrada->getNumero(), mes);
         c.ir(kOutraFicha);
         c.t.janela->mostrarCampo(c.id, *encontrada);
         auto* frame = qobject_cast<TFMRendaVariavel*>(c.t.janela->frameAtual());
         QVERIFY(frame);
-        QCOMPARE(frame->mesAtual(), 4);
-        QCOMPARE(frame->focusWidget(), c.controle<QWidget>(QStringLiteral("editDayTrade_MercFuturoJuros")));
+        QCOMPARE(frame->mesAtual(), mes);
+        QCOMPARE(frame->focusWidget(), c.controle<QWidget>(campo));
     }
 
     void the_screens_show_an_imported_declaration_data()

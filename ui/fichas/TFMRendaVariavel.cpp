@@ -75,11 +75,11 @@ CampoValor* TFMRendaVariavel::novoCampo(const QString& nome, const QString& aces
     campo->setAccessibleName(acessivel);
     campo->setAceitaNegativo(negativo);
     campo->setCalculado(!editavel);
-    if (editavel) {
-        connect(campo, &CampoValor::valorAlterado, this, [this] { TratamentoFalhas::protegido([this] { aoAlterar(); }); });
-        connect(campo, &QLineEdit::editingFinished, this,
-                [this, campo] { TratamentoFalhas::protegido([this, campo] { aoSairCampo(campo); }); });
-    }
+    // Connected even when computed: the carried-in fields are typed in
+    // January. A computed field is never edited, so it never signals.
+    connect(campo, &CampoValor::valorAlterado, this, [this] { TratamentoFalhas::protegido([this] { aoAlterar(); }); });
+    connect(campo, &QLineEdit::editingFinished, this,
+            [this, campo] { TratamentoFalhas::protegido([this, campo] { aoSairCampo(campo); }); });
     return campo;
 }
 
