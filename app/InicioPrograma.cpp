@@ -25,6 +25,7 @@
 #include "services/IFachadaVAXO.h"
 #include "services/casos/CasoAbrirDeclaracao.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -111,6 +112,14 @@ void trazerParaFrente(QWidget& janela)
 // of the main window (and of the pending-items window beside it) and ends.
 void capturar(TFMPrincipal& janela, const OpcoesPrograma& opcoes)
 {
+    // The notices some fichas show as they open are answered as the user
+    // would, so the picture is of the ficha.
+    QTimer avisos;
+    QObject::connect(&avisos, &QTimer::timeout, [] {
+        if (auto* aviso = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            aviso->accept();
+    });
+    avisos.start(100);
     TratamentoFalhas::protegido([&] {
         if (!opcoes.abrirCpf.isEmpty()) {
             janela.abrirDeclaracao(CasoAbrirDeclaracao::localizar(FachadaJanelas::fachada(), opcoes.abrirCpf));
@@ -120,6 +129,7 @@ void capturar(TFMPrincipal& janela, const OpcoesPrograma& opcoes)
                 janela.verificarPendencias();
         }
     });
+    avisos.stop();
     // The dialog is shown without its exec(): nothing it does runs, it is only drawn.
     QDialog* dialogo = nullptr;
     if (opcoes.dialogo == u"nova")

@@ -28,6 +28,7 @@
 #include "core/TIni.h"
 #include "core/TMsgErro.h"
 #include "model/Pendencia.h"
+#include "model/RendaVariavel.h"
 #include "services/IFachadaVAXO.h"
 #include "services/casos/CasoAbrirDeclaracao.h"
 #include "services/casos/CasoConverterModelo.h"
@@ -640,7 +641,12 @@ void TFMPrincipal::mostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pend
         abrirDeclaracao(id);
     else
         ui_->arvoreFichas->setFocus();
-    const QString& ficha = pendencia.getFicha();
+    // The variable-income carried-in losses are listed under the kind of
+    // operation; both belong to the demonstrative's screen.
+    const QString ficha = pendencia.getFicha() == RendaVariavel::kFichaComuns
+            || pendencia.getFicha() == RendaVariavel::kFichaDayTrade
+        ? RendaVariavel::kFicha
+        : pendencia.getFicha();
     const bool porTexto = (ficha.contains(QStringLiteral("Brasil")) || ficha.contains(QStringLiteral("Exterior")))
         && ficha != u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
     QTreeWidgetItem* encontrado = nullptr;

@@ -4,6 +4,7 @@
 #include "model/Bem.h"
 #include "model/Dependente.h"
 #include "model/Divida.h"
+#include "model/ColecaoRendaVariavel.h"
 #include "model/Pagamento.h"
 #include "model/Pendencia.h"
 #include "model/RendPJ.h"
@@ -18,8 +19,9 @@ const QString kCpf = QStringLiteral("11144477735");
 
 // Every pending item a declaration can show leads to a control of its ficha:
 // the walk covers whatever the checks produce for a blank declaration of each
-// model with one empty item in each list ficha, so a check that gains a field
-// text no frame knows fails here.
+// model with one empty item in each list ficha and every variable-income
+// value too long, so a check that gains a field text no frame knows fails
+// here.
 class TestPendenciasFichas : public QObject {
     Q_OBJECT
 
@@ -45,6 +47,20 @@ private slots:
             t.fachada->incluirDependente(*id, std::make_unique<Dependente>());
             t.fachada->incluirPagamento(*id, std::make_unique<Pagamento>(kCpf));
         }
+        // Every variable-income value too long for its field, January's
+        // carried-in ones too, so that each of its field texts is walked.
+        RendaVariavel& janeiro = *t.fachada->recuperarRendaVariavel(*id).getMes(1);
+        const double longo = 1e12;
+        for (int mercado = 0; mercado < GanhosLiquidosPerdas::kQuantidadeMercados; ++mercado) {
+            janeiro.getGCComuns().setValor(mercado, longo);
+            janeiro.getGCDayTrade().setValor(mercado, -longo);
+        }
+        janeiro.setIRFonteDayTradeMes(longo);
+        janeiro.setImpostoPago(longo);
+        janeiro.setResultNegAteMesAnteriorOpComuns(longo);
+        janeiro.setResultNegAteMesAnteriorOpDayTrade(longo);
+        janeiro.setIRFonteDayTradeAnteriorJaneiro(longo);
+        t.fachada->salvarRendaVariavel(*id);
         t.janela->abrirDeclaracao(id);
         const ListaPendencias pendencias = t.fachada->verificarPendencias(*id);
         QVERIFY(pendencias.size() > 10);

@@ -21,15 +21,16 @@ namespace {
 // locale's separators take part.
 class ValidadorValor : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit ValidadorValor(CampoValor* campo) : QValidator(campo), campo_(campo) {}
 
     State validate(QString& texto, int&) const override
     {
         if (texto.size() > CampoValor::kTamanhoMaximo)
             return Invalid;
+        const bool sinal = campo_->aceitaNegativo() && texto.startsWith(u'-');
         int virgulas = 0;
         int decimais = 0;
-        for (const QChar c : texto) {
+        for (const QChar c : QStringView(texto).mid(sinal ? 1 : 0)) {
             if (c == Formatos::kSeparadorDecimal) {
                 ++virgulas;
             } else if (c == Formatos::kSeparadorMilhares) {
@@ -44,6 +45,9 @@ public:
         }
         return virgulas <= 1 && decimais <= 2 ? Acceptable : Invalid;
     }
+
+private:
+    CampoValor* campo_;
 };
 
 } // namespace
@@ -104,14 +108,18 @@ void CampoValor::mostrar()
 
 void CampoValor::aoEditar(const QString& texto)
 {
-    valor_ = TClasseStr::TextoParaValor(texto, Formatos::kSeparadorDecimal);
+    const bool negativo = aceitaNegativo_ && texto.startsWith(u'-');
+    valor_ = TClasseStr::TextoParaValor(negativo ? texto.mid(1) : texto, Formatos::kSeparadorDecimal);
+    if (negativo)
+        valor_ = -valor_;
     emit valorAlterado(valor_);
 }
 
 void CampoValor::keyPressEvent(QKeyEvent* evento)
 {
-    // The minus key never reaches the text, whatever keyboard typed it.
-    if (evento->key() == Qt::Key_Minus || evento->text() == QStringLiteral("-")) {
+    // The minus key never reaches the text, whatever keyboard typed it,
+    // unless the field takes losses.
+    if ((evento->key() == Qt::Key_Minus || evento->text() == QStringLiteral("-")) && !aceitaNegativo_) {
         evento->accept();
         QApplication::beep();
         return;

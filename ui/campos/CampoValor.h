@@ -11,6 +11,9 @@ class QMimeData;
 // dropped from the calculator is taken, cut to cents, unless it is negative,
 // no number or too long for the field.
 //
+// A field that takes losses as well (aceitaNegativo) lets the minus key
+// through, once, in front of the amount.
+//
 // The computed variant (calculado) is read-only and shows what the program
 // computed elsewhere, negatives with their sign.
 class CampoValor : public QLineEdit {
@@ -33,6 +36,8 @@ public:
     void setValor(double valor);
     bool calculado() const { return calculado_; }
     void setCalculado(bool calculado);
+    bool aceitaNegativo() const { return aceitaNegativo_; }
+    void setAceitaNegativo(bool aceita) { aceitaNegativo_ = aceita; }
 
     // The amount a drop would give, when the field takes it.
     bool aceitaArrastado(const QMimeData* dados, double* valor = nullptr) const;
@@ -60,4 +65,5 @@ private:
 
     double valor_ = 0;
     bool calculado_ = false;
+    bool aceitaNegativo_ = false;
 };

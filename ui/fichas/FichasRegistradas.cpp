@@ -20,6 +20,14 @@
 #include "fichas/TfmRendImpPago.h"
 #include "fichas/TfmRendimentoIsento.h"
 #include "fichas/TfmTribExcl.h"
+#include "fichas/TFMRendaVariavel.h"
+#include "fichas/TfmBensImoveis.h"
+#include "fichas/TfmBensMoveis.h"
+#include "fichas/TfmBensParticipacoes.h"
+#include "fichas/TfmVarCambialAlienacaoReais.h"
+#include "fichas/TfmVarCambialAlienacaoMoedaEstrangeira.h"
+#include "fichas/TfmVarCambialAmbasMoedas.h"
+#include "fichas/TfmVarCambialAlienacaoEspecie.h"
 
 void registrarFichas()
 {
@@ -44,6 +52,14 @@ void registrarFichas()
         RegistroFichas::registrar<TfmRendimentoIsento>(QStringLiteral("TfmRendimentoIsento"));
         RegistroFichas::registrar<TfmTribExcl>(QStringLiteral("TfmTribExcl"));
         RegistroFichas::registrar<TfmRendImpPago>(QStringLiteral("TfmRendImpPago"));
+        RegistroFichas::registrar<TFMRendaVariavel>(QStringLiteral("TFMRendaVariavel"));
+        RegistroFichas::registrar<TfmBensImoveis>(QStringLiteral("TfmBensImoveis"));
+        RegistroFichas::registrar<TfmBensMoveis>(QStringLiteral("TfmBensMoveis"));
+        RegistroFichas::registrar<TfmBensParticipacoes>(QStringLiteral("TfmBensParticipacoes"));
+        RegistroFichas::registrar<TfmVarCambialAlienacaoReais>(QStringLiteral("TfmVarCambialAlienacaoReais"));
+        RegistroFichas::registrar<TfmVarCambialAlienacaoMoedaEstrangeira>(QStringLiteral("TfmVarCambialAlienacaoMoedaEstrangeira"));
+        RegistroFichas::registrar<TfmVarCambialAmbasMoedas>(QStringLiteral("TfmVarCambialAmbasMoedas"));
+        RegistroFichas::registrar<TfmVarCambialAlienacaoEspecie>(QStringLiteral("TfmVarCambialAlienacaoEspecie"));
         return true;
     }();
     Q_UNUSED(feito);
