@@ -133,6 +133,8 @@ void TfrImpressao::mostrarPagina(QWidget* pagina)
                            ui_->botaoCancelar})
         b->setEnabled(!imprimindo);
     if (naLista) {
+        // The declarations are what is chosen first.
+        lista_->lista()->setFocus();
         const bool varias = lista_->lista()->selectedItems().size() > 1;
         ui_->botaoVisualizar->setEnabled(varias);
         ui_->botaoPdf->setEnabled(varias);

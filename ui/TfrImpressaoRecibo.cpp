@@ -24,6 +24,7 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* pai) : QDialog(pai), ui_(std::ma
 
     // One button per place, before the button of any other folder.
     const QList<ArquivosEntrega::Unidade> unidades = ArquivosEntrega::unidades();
+    QWidget* anterior = nullptr;
     for (int i = 0; i < unidades.size(); ++i) {
         auto* botao = new QPushButton(unidades[i].rotulo, ui_->grupoUnidades);
         botao->setObjectName(QStringLiteral("botaoUnidade%1").arg(i));
@@ -32,7 +33,15 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* pai) : QDialog(pai), ui_(std::ma
         static_cast<QHBoxLayout*>(ui_->grupoUnidades->layout())->insertWidget(i, botao);
         const QString pasta = unidades[i].pasta;
         connect(botao, &QPushButton::clicked, this, [this, pasta] { listar(pasta); });
+        // Tab goes through the places in the order they are shown, the first one focused.
+        if (anterior)
+            QWidget::setTabOrder(anterior, botao);
+        else
+            botao->setFocus();
+        anterior = botao;
     }
+    if (anterior)
+        QWidget::setTabOrder(anterior, ui_->botaoOutraPasta);
     connect(ui_->botaoOutraPasta, &QPushButton::clicked, this, [this] {
         const QString pasta = IDialogosArquivo::servico().escolherPasta(QStringLiteral("Pasta das declarações"),
                                                                         ArquivosEntrega::pastaGravadas());

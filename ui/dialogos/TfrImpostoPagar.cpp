@@ -19,6 +19,9 @@ TfrImpostoPagar::TfrImpostoPagar(double saldo, int maximoQuotas, int numeroQuota
     connect(ui_->eQuotas, &QSpinBox::valueChanged, this, &TfrImpostoPagar::mostrarValorQuota);
     connect(ui_->botaoOk, &QPushButton::clicked, this, &QDialog::accept);
     mostrarValorQuota();
+    // The number of quotas is the one answer asked for here.
+    ui_->eQuotas->setFocus();
+    ui_->eQuotas->selectAll();
 }
 
 TfrImpostoPagar::~TfrImpostoPagar() = default;
