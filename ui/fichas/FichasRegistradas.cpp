@@ -20,6 +20,13 @@
 #include "fichas/TfmRendImpPago.h"
 #include "fichas/TfmRendimentoIsento.h"
 #include "fichas/TfmTribExcl.h"
+#include "fichas/TFMReceitasDespesasExteriorAR.h"
+#include "fichas/TfmBensAR.h"
+#include "fichas/TfmDividasAR.h"
+#include "fichas/TfmIdentificacaoAR.h"
+#include "fichas/TfmRebanhoAR.h"
+#include "fichas/TfmReceitasDespesasAR.h"
+#include "fichas/TfmResultadoAR.h"
 
 void registrarFichas()
 {
@@ -44,6 +51,14 @@ void registrarFichas()
         RegistroFichas::registrar<TfmRendimentoIsento>(QStringLiteral("TfmRendimentoIsento"));
         RegistroFichas::registrar<TfmTribExcl>(QStringLiteral("TfmTribExcl"));
         RegistroFichas::registrar<TfmRendImpPago>(QStringLiteral("TfmRendImpPago"));
+        // The rural frames other than the abroad revenue serve both sides.
+        RegistroFichas::registrar<TfmIdentificacaoAR>(QStringLiteral("TfmIdentificacaoAR"));
+        RegistroFichas::registrar<TfmReceitasDespesasAR>(QStringLiteral("TfmReceitasDespesasAR"));
+        RegistroFichas::registrar<TFMReceitasDespesasExteriorAR>(QStringLiteral("TFMReceitasDespesasExteriorAR"));
+        RegistroFichas::registrar<TfmResultadoAR>(QStringLiteral("TfmResultadoAR"));
+        RegistroFichas::registrar<TfmRebanhoAR>(QStringLiteral("TfmRebanhoAR"));
+        RegistroFichas::registrar<TfmBensAR>(QStringLiteral("TfmBensAR"));
+        RegistroFichas::registrar<TfmDividasAR>(QStringLiteral("TfmDividasAR"));
         return true;
     }();
     Q_UNUSED(feito);
