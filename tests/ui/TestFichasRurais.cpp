@@ -217,6 +217,17 @@ QString lido(CadastroAtividadeRural& r, const IdDeclaracao& id, int lado, const 
     return moeda(r.resultado().getResultadoNaoTributavel(id, lado));
 }
 
+// With VAXO_CAPTURAS=DIR, the window as it stands is saved as DIR/nome.png
+// for a person to look at.
+void capturar(QWidget* janela, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
+    if (pasta.isEmpty())
+        return;
+    QTest::qWait(100);
+    janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
+}
+
 bool mensagemCom(const ServicoMensagensRoteiro& m, const QString& texto)
 {
     for (const QString& t : m.textos()) {
@@ -560,6 +571,7 @@ private slots:
         const IdDeclaracaoPtr id = t.janela->declaracaoAberta();
         const QString esperado = lido(t.fachada->atividadeRural(), *id, ladoDe(ficha), campo);
         QVERIFY2(esperado != u"0.00" && esperado != u"0" && !esperado.isEmpty(), "o exemplo não traz esse valor");
+        capturar(t.janela.get(), QStringLiteral("rural-") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-'));
         QString visto = mostrado(t.janela->frameAtual(), controle);
         // The country of an asset is a number; its box shows the table's code.
         if (campo == u"bem.pais")

@@ -3,8 +3,12 @@
 #include "ui_TFMReceitasDespesasExteriorAR.h"
 
 #include "core/Formatos.h"
+
 #include "model/CadastroAtividadeRural.h"
 #include "services/IFachadaVAXO.h"
+
+#include <QHeaderView>
+#include <QTableView>
 
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget* pai)
     : TFrameListaDe(pai), ui_(std::make_unique<Ui::TFMReceitasDespesasExteriorAR>())
@@ -20,6 +24,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget* pai)
              QStringLiteral("Receita Bruta"), QStringLiteral("Despesas"), QStringLiteral("Resultado I - US$")},
             QString(), QString(), QString(), QString()});
     setControleInicial(ui_->caixaPais);
+    tabela()->horizontalHeader()->resizeSection(1, tabela()->fontMetrics().horizontalAdvance(QStringLiteral("País")) + 24);
 
     ui_->caixaPais->setTamanhoCodigo(3);
     ui_->caixaPais->setCodigoNumerico(true);

@@ -11,6 +11,7 @@
 #include "services/IFachadaVAXO.h"
 
 #include <QSignalBlocker>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
@@ -33,6 +34,10 @@ TfmBensAR::TfmBensAR(QWidget* pai) : TFrameListaDe(pai), ui_(std::make_unique<Ui
              QStringLiteral("31/12/2002 (R$)")},
             QString(), QString(), QString(), QString()});
     setControleInicial(ui_->caixaCodigo);
+    // The code and country columns hold a few digits: the description takes the room.
+    const int estreita = tabela()->fontMetrics().horizontalAdvance(QStringLiteral("Código")) + 24;
+    tabela()->horizontalHeader()->resizeSection(1, estreita);
+    tabela()->horizontalHeader()->resizeSection(3, estreita);
 
     ui_->caixaCodigo->setMensagemCodigoInvalido(QStringLiteral("Código de bem inválido"));
     ui_->caixaCodigo->setRotuloDescricao(ui_->rotuloDescricaoCodigo);

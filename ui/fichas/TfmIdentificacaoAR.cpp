@@ -11,7 +11,9 @@
 #include "model/CadastroAtividadeRural.h"
 #include "services/IFachadaVAXO.h"
 
+#include <QHeaderView>
 #include <QRegularExpressionValidator>
+#include <QTableView>
 
 TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget* pai)
     : TFrameListaDe(pai), ui_(std::make_unique<Ui::TfmIdentificacaoAR>())
@@ -27,6 +29,10 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget* pai)
              QStringLiteral("Área (ha)"), QStringLiteral("Participação (%)"), QStringLiteral("Condição")},
             QString(), QString(), QString(), QString()});
     setControleInicial(ui_->caixaCodigo);
+    // The code columns hold two characters and one: the name takes the room.
+    const int estreita = tabela()->fontMetrics().horizontalAdvance(QStringLiteral("Condição")) + 24;
+    tabela()->horizontalHeader()->resizeSection(1, estreita);
+    tabela()->horizontalHeader()->resizeSection(5, estreita);
 
     ui_->caixaCodigo->setMensagemCodigoInvalido(QStringLiteral("Código da Atividade Rural inválido."));
     ui_->caixaCodigo->setRotuloDescricao(ui_->rotuloDescricaoCodigo);
