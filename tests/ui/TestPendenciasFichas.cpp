@@ -2,6 +2,7 @@
 #include "RegistroTestes.h"
 
 #include "model/Bem.h"
+#include "model/CadastroAtividadeRural.h"
 #include "model/Dependente.h"
 #include "model/Divida.h"
 #include "model/ColecaoRendaVariavel.h"
@@ -43,6 +44,19 @@ private slots:
         t.fachada->incluirDivida(*id, std::make_unique<Divida>());
         t.fachada->incluirRendPJ(*id, std::make_unique<RendPJ>(), false);
         t.fachada->incluirRendPJ(*id, std::make_unique<RendPJ>(), true);
+        // The rural fichas of both sides: an empty property, asset and debt,
+        // and a country abroad.
+        CadastroAtividadeRural& rural = t.fachada->atividadeRural();
+        for (const int lado : {LadoAR::kBrasil, LadoAR::kExterior}) {
+            rural.identificacao().incluir(*id, std::make_unique<IdentificacaoAR>(), lado);
+            rural.identificacao().salvar(*id, lado);
+            rural.bens().incluir(*id, std::make_unique<BemAR>(), lado);
+            rural.bens().salvar(*id, lado);
+            rural.dividas().incluir(*id, std::make_unique<DividaAR>(), lado);
+            rural.dividas().salvar(*id, lado);
+        }
+        rural.receitasDespesasExterior().incluir(*id, std::make_unique<ReceitaDespesaExteriorAR>());
+        rural.receitasDespesasExterior().salvar(*id);
         if (completa) {
             t.fachada->incluirDependente(*id, std::make_unique<Dependente>());
             t.fachada->incluirPagamento(*id, std::make_unique<Pagamento>(kCpf));

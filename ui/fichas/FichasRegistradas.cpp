@@ -28,6 +28,13 @@
 #include "fichas/TfmVarCambialAlienacaoMoedaEstrangeira.h"
 #include "fichas/TfmVarCambialAmbasMoedas.h"
 #include "fichas/TfmVarCambialAlienacaoEspecie.h"
+#include "fichas/TFMReceitasDespesasExteriorAR.h"
+#include "fichas/TfmBensAR.h"
+#include "fichas/TfmDividasAR.h"
+#include "fichas/TfmIdentificacaoAR.h"
+#include "fichas/TfmRebanhoAR.h"
+#include "fichas/TfmReceitasDespesasAR.h"
+#include "fichas/TfmResultadoAR.h"
 
 void registrarFichas()
 {
@@ -60,6 +67,14 @@ void registrarFichas()
         RegistroFichas::registrar<TfmVarCambialAlienacaoMoedaEstrangeira>(QStringLiteral("TfmVarCambialAlienacaoMoedaEstrangeira"));
         RegistroFichas::registrar<TfmVarCambialAmbasMoedas>(QStringLiteral("TfmVarCambialAmbasMoedas"));
         RegistroFichas::registrar<TfmVarCambialAlienacaoEspecie>(QStringLiteral("TfmVarCambialAlienacaoEspecie"));
+        // The rural frames other than the abroad revenue serve both sides.
+        RegistroFichas::registrar<TfmIdentificacaoAR>(QStringLiteral("TfmIdentificacaoAR"));
+        RegistroFichas::registrar<TfmReceitasDespesasAR>(QStringLiteral("TfmReceitasDespesasAR"));
+        RegistroFichas::registrar<TFMReceitasDespesasExteriorAR>(QStringLiteral("TFMReceitasDespesasExteriorAR"));
+        RegistroFichas::registrar<TfmResultadoAR>(QStringLiteral("TfmResultadoAR"));
+        RegistroFichas::registrar<TfmRebanhoAR>(QStringLiteral("TfmRebanhoAR"));
+        RegistroFichas::registrar<TfmBensAR>(QStringLiteral("TfmBensAR"));
+        RegistroFichas::registrar<TfmDividasAR>(QStringLiteral("TfmDividasAR"));
         return true;
     }();
     Q_UNUSED(feito);

@@ -1,0 +1,179 @@
+#include "TfmReceitasDespesasAR.h"
+
+#include "ui_TfmReceitasDespesasAR.h"
+
+#include "TFMPrincipal.h"
+#include "TratamentoFalhas.h"
+#include "campos/DelegadoValor.h"
+#include "dialogos/ComandosArquivo.h"
+
+#include "core/Formatos.h"
+#include "model/CadastroAtividadeRural.h"
+#include "model/Pendencia.h"
+#include "services/IFachadaVAXO.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+enum Coluna { kMes, kReceita, kDespesa, kColunas };
+
+const QStringList kMeses = {QStringLiteral("Janeiro"),  QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+                            QStringLiteral("Abril"),    QStringLiteral("Maio"),      QStringLiteral("Junho"),
+                            QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
+                            QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+
+} // namespace
+
+TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget* pai)
+    : TFrameGenerico(pai), ui_(std::make_unique<Ui::TfmReceitasDespesasAR>())
+{
+    ui_->setupUi(this);
+    QTableWidget* grade = ui_->tabelaMeses;
+    grade->setAccessibleName(QStringLiteral("Receitas e Despesas - Brasil"));
+    grade->setColumnCount(kColunas);
+    grade->setRowCount(kLinhaTotal + 1);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Receita Bruta Mensal (R$)"),
+                                      QStringLiteral("Despesas de Custeio/Investimento (R$)")});
+    grade->verticalHeader()->hide();
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    cabecalho->setHighlightSections(false);
+    cabecalho->setSectionResizeMode(QHeaderView::Stretch);
+    cabecalho->setSectionResizeMode(kMes, QHeaderView::ResizeToContents);
+    grade->setItemDelegate(new DelegadoValor(grade));
+    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Twelve months and the total fit without a scroll bar; the grid takes
+    // no more height than that.
+    grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grade->setMaximumWidth(720);
+
+    for (int linha = 0; linha <= kLinhaTotal; ++linha) {
+        auto* rotulo = new QTableWidgetItem(linha == kLinhaTotal ? QStringLiteral("TOTAL") : kMeses.at(linha));
+        rotulo->setFlags(Qt::ItemIsEnabled);
+        grade->setItem(linha, kMes, rotulo);
+        for (int coluna = kReceita; coluna < kColunas; ++coluna) {
+            auto* celula = new QTableWidgetItem;
+            celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            celula->setFlags(linha == kLinhaTotal ? Qt::ItemIsEnabled
+                                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            if (linha == kLinhaTotal) {
+                QFont negrito = celula->font();
+                negrito.setBold(true);
+                celula->setFont(negrito);
+            }
+            grade->setItem(linha, coluna, celula);
+        }
+    }
+    int altura = grade->horizontalHeader()->sizeHint().height() + 2 * grade->frameWidth();
+    for (int linha = 0; linha <= kLinhaTotal; ++linha)
+        altura += grade->rowHeight(linha);
+    grade->setFixedHeight(altura);
+    for (int coluna = kReceita; coluna < kColunas; ++coluna)
+        mostrarCelula(kLinhaTotal, coluna, 0);
+    setControleInicial(grade);
+
+    connect(grade, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { TratamentoFalhas::protegido([&] { aoAlterarCelula(item); }); });
+    connect(ui_->botaoImportar, &QPushButton::clicked, this, [this] { importar(); });
+    auto* espaco = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui_->disposicao->addItem(espaco);
+}
+
+TfmReceitasDespesasAR::~TfmReceitasDespesasAR() = default;
+
+void TfmReceitasDespesasAR::mostrarCelula(int linha, int coluna, double valor)
+{
+    QTableWidgetItem* celula = ui_->tabelaMeses->item(linha, coluna);
+    const bool antes = carregando_;
+    carregando_ = true;
+    celula->setData(Qt::UserRole, valor);
+    celula->setText(Formatos::numero(valor, 2, true));
+    carregando_ = antes;
+}
+
+void TfmReceitasDespesasAR::mostrarMeses()
+{
+    ColecaoReceitasDespesasAR& meses = fachada().atividadeRural().receitasDespesas().getMeses(*getIdDeclaracao());
+    for (int linha = 0; linha < kLinhaTotal; ++linha) {
+        const ReceitaDespesaAR* mes = meses.getMes(linha + 1);
+        mostrarCelula(linha, kReceita, mes ? mes->getReceitaBrutaMensal() : 0);
+        mostrarCelula(linha, kDespesa, mes ? mes->getDespesaCusteioInvestimento() : 0);
+    }
+}
+
+void TfmReceitasDespesasAR::mostrarTotais()
+{
+    CadastroReceitasDespesasAR& cadastro = fachada().atividadeRural().receitasDespesas();
+    mostrarCelula(kLinhaTotal, kReceita, cadastro.getReceitaBruta(*getIdDeclaracao()));
+    mostrarCelula(kLinhaTotal, kDespesa, cadastro.getDespesas(*getIdDeclaracao()));
+}
+
+void TfmReceitasDespesasAR::abrir(const IdDeclaracaoPtr&)
+{
+    mostrarMeses();
+    mostrarTotais();
+    ui_->tabelaMeses->setCurrentCell(0, kReceita);
+}
+
+void TfmReceitasDespesasAR::abrirEmPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    // The item's number is its month.
+    linhaPendencia_ = pendencia.getNumero() >= 1 && pendencia.getNumero() <= kLinhaTotal ? pendencia.getNumero() - 1 : 0;
+    abrir(id);
+    focarPendencia(pendencia.getCampo());
+    linhaPendencia_ = 0;
+}
+
+void TfmReceitasDespesasAR::aoAlterarCelula(QTableWidgetItem* item)
+{
+    if (carregando_ || !item || item->row() >= kLinhaTotal || item->column() == kMes)
+        return;
+    ReceitaDespesaAR* mes =
+        fachada().atividadeRural().receitasDespesas().getMeses(*getIdDeclaracao()).getMes(item->row() + 1);
+    if (!mes)
+        return;
+    const double valor = item->data(Qt::UserRole).toDouble();
+    if (item->column() == kReceita)
+        mes->setReceitaBrutaMensal(valor);
+    else
+        mes->setDespesaCusteioInvestimento(valor);
+    mostrarCelula(item->row(), item->column(), valor);
+    setAlterado(true);
+    mostrarTotais();
+}
+
+void TfmReceitasDespesasAR::salvar()
+{
+    fachada().atividadeRural().receitasDespesas().salvar(*getIdDeclaracao());
+}
+
+void TfmReceitasDespesasAR::importar()
+{
+    // The import closes the declaration, which takes this frame away: it
+    // runs once the click is over.
+    QPointer<TFMPrincipal> janela = qobject_cast<TFMPrincipal*>(window());
+    if (!janela)
+        return;
+    QTimer::singleShot(0, janela, [janela] {
+        TratamentoFalhas::protegido(
+            [&] { ComandosArquivo::importar(*janela, ComandosArquivo::Importacao::kAtividadeRural); });
+    });
+}
+
+void TfmReceitasDespesasAR::focarPendencia(const QString& campo)
+{
+    int coluna = -1;
+    if (campo == ReceitaDespesaAR::kCampoMes || campo == ReceitaDespesaAR::kCampoReceita)
+        coluna = kReceita;
+    else if (campo == ReceitaDespesaAR::kCampoDespesa)
+        coluna = kDespesa;
+    else
+        campoNaoTratado();
+    ui_->tabelaMeses->setCurrentCell(linhaPendencia_, coluna);
+    ui_->tabelaMeses->setFocus(Qt::OtherFocusReason);
+}
