@@ -268,8 +268,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("esperado");
-        // A value typed first: an item with nothing but a country or an
-        // amount is an empty line, which the ficha does not keep.
+        // A value typed first: a debt's description, whose screen asks for
+        // it as the cursor passes it by.
         QTest::addColumn<QString>("antes");
         QTest::newRow("imóvel código") << kImovelBR << "caixaCodigo" << "10" << "imovel.codigo" << "10" << "";
         QTest::newRow("imóvel nome") << kImovelBR << "editNome" << "Fazenda Boa Vista" << "imovel.nome"
@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("bem discriminação") << kBensEX << "editDiscriminacao" << "Trator" << "bem.discriminacao"
                                            << "Trator" << "";
         QTest::newRow("bem valor") << kBensBR << "editValor" << "48000" << "bem.valor" << "48000.00" << "";
-        QTest::newRow("bem país") << kBensEX << "caixaPais" << "845" << "bem.pais" << "845" << "editDiscriminacao=Trator";
+        QTest::newRow("bem país") << kBensEX << "caixaPais" << "845" << "bem.pais" << "845" << "";
         QTest::newRow("dívida discriminação") << kDividasEX << "editDiscriminacao" << "Banco X, custeio"
                                               << "divida.discriminacao" << "Banco X, custeio" << "";
         QTest::newRow("dívida até 2001") << kDividasBR << "editContraidaAnterior" << "10000" << "divida.anterior"
@@ -341,10 +341,14 @@ private slots:
         // countries belong to one side only.
         if (campo.startsWith(u"imovel.") || campo.startsWith(u"bem.") || campo.startsWith(u"divida."))
             QVERIFY(lido(s.rural(), *s.id, 1 - lado, campo).startsWith(u"<nenhum"));
-        // What was stored is there when the declaration is opened again.
+        // What was stored is there when the declaration is opened again, and
+        // the screen shows it: an item holding one field only (an asset's
+        // country abroad) is no blank line to leave out.
         s.t.janela->fecharDeclaracao();
         s.t.janela->abrirDeclaracao(s.t.registrada(kCpf));
         QCOMPARE(lido(s.rural(), *s.t.registrada(kCpf), lado, campo), esperado);
+        if (qobject_cast<TFrameLista*>(frame = s.ir(ficha)))
+            QCOMPARE(mostrado(frame, controle), esperado);
     }
 
     // A refused value is shown with the ficha's message, and the object
