@@ -52,7 +52,6 @@ ElementoTextoXML FabricaBem::escreverTexto(const Bem& bem)
 
 bool FabricaBem::vazio(const Bem& bem)
 {
-    // Choosing "Exterior" is a typed answer; Brazil is what a new asset holds.
     return bem.getCodigo().isEmpty() && bem.getDiscriminacao().isEmpty() && bem.getCodigoPais() == 0
-        && bem.getLocalizacao() == Bem::kBrasil && bem.getValorAnoAnterior() == 0.0 && bem.getValorAnoAtual() == 0.0;
+        && bem.getValorAnoAnterior() == 0.0 && bem.getValorAnoAtual() == 0.0;
 }

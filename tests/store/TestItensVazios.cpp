@@ -14,7 +14,7 @@
 
 // A list ficha leaves out, when saved, the items nobody typed anything into.
 // Every field the user can fill must count: an item holding one field only
-// (a country, a location, a date) is written and read back, or the typing is
+// (a country, a date, a beneficiary's CPF) is written and read back, or the typing is
 // lost with the next save. The rows are built from the attributes a blank
 // item writes, so a field added to an item later is checked too.
 
@@ -39,19 +39,20 @@ const char* const kNomes[] = {"Bem",   "Divida",   "Dependente", "Pagamento", "R
                               "IdAR",  "BemAR",    "DividaAR",   "RDAR exterior"};
 
 // What each kind carries that the user does not type: the side of a rural
-// item and the list a source of income belongs to.
-bool campoDoPrograma(Tipo tipo, const QString& atributo)
+// item, the list a source of income belongs to, and an asset's location,
+// a choice between two buttons that alone says nothing of the asset.
+bool naoDigitado(Tipo tipo, const QString& atributo)
 {
     if (atributo == u"Pais")
         return tipo == kImovelAR || tipo == kBemAR || tipo == kDividaAR;
+    if (atributo == u"Localizacao")
+        return tipo == kBem;
     return atributo == u"EhDependente";
 }
 
 // A value the user could type into the field, given its blank value.
 QString valorPreenchido(const QString& atributo, const QString& branco)
 {
-    if (atributo == u"Localizacao")
-        return QStringLiteral("1");
     if (atributo == u"CodigoPais" && branco.isEmpty())
         return QStringLiteral("105");
     if (atributo.startsWith(u"Cpf") || atributo == u"CPF")
@@ -140,7 +141,7 @@ void TestItensVazios::item_with_one_field_typed_is_kept_on_save_data()
         for (int i = 0; i < atributos.count(); ++i) {
             const QDomAttr a = atributos.item(i).toAttr();
             const QString nome = a.localName().isEmpty() ? a.name() : a.localName();
-            if (nome == u"xmlns" || campoDoPrograma(Tipo(t), nome))
+            if (nome == u"xmlns" || naoDigitado(Tipo(t), nome))
                 continue;
             QTest::addRow("%s %s", kNomes[t], qPrintable(nome)) << t << nome << valorPreenchido(nome, a.value());
         }
@@ -168,13 +169,14 @@ void TestItensVazios::blank_items_are_left_out_data()
     QTest::addColumn<QString>("valor");
     for (int t = kBem; t <= kPaisAR; ++t)
         QTest::addRow("%s as created", kNomes[t]) << t << QString() << QString();
-    // What reads as nothing typed: blanks in a rural text, country 0, Brazil.
+    // What reads as nothing typed: blanks in a rural text, country 0, only a
+    // location chosen.
     QTest::newRow("BemAR blank description") << int(kBemAR) << QStringLiteral("Discriminacao") << QStringLiteral("  ");
     QTest::newRow("DividaAR blank description") << int(kDividaAR) << QStringLiteral("Discriminacao")
                                                 << QStringLiteral(" ");
     QTest::newRow("IdAR blank name") << int(kImovelAR) << QStringLiteral("NomeImovel") << QStringLiteral("   ");
     QTest::newRow("RDAR exterior country 000") << int(kPaisAR) << QStringLiteral("CodigoPais") << QStringLiteral("000");
-    QTest::newRow("Bem in Brazil") << int(kBem) << QStringLiteral("Localizacao") << QStringLiteral("0");
+    QTest::newRow("Bem only abroad chosen") << int(kBem) << QStringLiteral("Localizacao") << QStringLiteral("1");
 }
 
 void TestItensVazios::blank_items_are_left_out()
