@@ -50,6 +50,7 @@ ElementoTextoXML FabricaBemAR::escreverTexto(const BemAR& bem)
 
 bool FabricaBemAR::vazio(const BemAR& bem)
 {
+    // The country is typed on its own abroad: an asset holding only it is kept.
     return bem.getCodigo().trimmed().isEmpty() && bem.getDiscriminacao().trimmed().isEmpty()
-        && bem.getValorAnoAtual() == 0.0;
+        && bem.getValorAnoAtual() == 0.0 && bem.getPaisBem() == 0;
 }

@@ -48,6 +48,10 @@ ElementoTextoXML FabricaReceitaDespesaExteriorAR::escreverTexto(const ReceitaDes
 
 bool FabricaReceitaDespesaExteriorAR::vazio(const ReceitaDespesaExteriorAR& pais)
 {
-    return pais.getCodigoPais().trimmed().toInt() == 0 && pais.getReceitaBrutaTotal() == 0.0
+    // Only a blank code or the number 0 is no country; any other text typed is kept.
+    bool numero = false;
+    const QString codigo = pais.getCodigoPais().trimmed();
+    const bool semPais = codigo.isEmpty() || (codigo.toInt(&numero) == 0 && numero);
+    return semPais && pais.getReceitaBrutaTotal() == 0.0
         && pais.getDespesaCusteioInvestimento() == 0.0 && pais.getResultadoDolar() == 0.0;
 }

@@ -4,6 +4,7 @@
 #include "TVAXONavigator.h"
 #include "campos/CaixaCodigo.h"
 #include "campos/CampoValor.h"
+#include "dialogos/IUnidadesGravacao.h"
 #include "fichas/TFrameLista.h"
 #include "fichas/TfmIdentificacaoAR.h"
 #include "fichas/TfmResultadoAR.h"
@@ -14,6 +15,11 @@
 #include "services/casos/CasoDeclaracaoJSON.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QStackedWidget>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -249,6 +255,18 @@ const QString kBensBR = QStringLiteral("Bens da Atividade Rural - Brasil");
 const QString kBensEX = QStringLiteral("Bens da Atividade Rural - Exterior");
 const QString kDividasBR = QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil");
 const QString kDividasEX = QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior");
+const QString kTelaInicio = QStringLiteral("TFMImportacaoTelaInicialGenerica");
+const QString kTelaSelecao = QStringLiteral("TFMImportacaoTelaSelecaoGenerica");
+
+// The places the import screens offer, instead of the machine's.
+class UnidadesImportacao : public IUnidadesGravacao {
+public:
+    explicit UnidadesImportacao(QList<ArquivosEntrega::Unidade> unidades) : unidades_(std::move(unidades)) {}
+    QList<ArquivosEntrega::Unidade> unidades() override { return unidades_; }
+
+private:
+    QList<ArquivosEntrega::Unidade> unidades_;
+};
 
 } // namespace
 
@@ -268,8 +286,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("esperado");
-        // A value typed first: an item with nothing but a country or an
-        // amount is an empty line, which the ficha does not keep.
+        // A value typed first: a debt's description, whose screen asks for
+        // it as the cursor passes it by.
         QTest::addColumn<QString>("antes");
         QTest::newRow("imóvel código") << kImovelBR << "caixaCodigo" << "10" << "imovel.codigo" << "10" << "";
         QTest::newRow("imóvel nome") << kImovelBR << "editNome" << "Fazenda Boa Vista" << "imovel.nome"
@@ -303,7 +321,7 @@ private slots:
         QTest::newRow("bem discriminação") << kBensEX << "editDiscriminacao" << "Trator" << "bem.discriminacao"
                                            << "Trator" << "";
         QTest::newRow("bem valor") << kBensBR << "editValor" << "48000" << "bem.valor" << "48000.00" << "";
-        QTest::newRow("bem país") << kBensEX << "caixaPais" << "845" << "bem.pais" << "845" << "editDiscriminacao=Trator";
+        QTest::newRow("bem país") << kBensEX << "caixaPais" << "845" << "bem.pais" << "845" << "";
         QTest::newRow("dívida discriminação") << kDividasEX << "editDiscriminacao" << "Banco X, custeio"
                                               << "divida.discriminacao" << "Banco X, custeio" << "";
         QTest::newRow("dívida até 2001") << kDividasBR << "editContraidaAnterior" << "10000" << "divida.anterior"
@@ -341,10 +359,14 @@ private slots:
         // countries belong to one side only.
         if (campo.startsWith(u"imovel.") || campo.startsWith(u"bem.") || campo.startsWith(u"divida."))
             QVERIFY(lido(s.rural(), *s.id, 1 - lado, campo).startsWith(u"<nenhum"));
-        // What was stored is there when the declaration is opened again.
+        // What was stored is there when the declaration is opened again, and
+        // the screen shows it: an item holding one field only (an asset's
+        // country abroad) is no blank line to leave out.
         s.t.janela->fecharDeclaracao();
         s.t.janela->abrirDeclaracao(s.t.registrada(kCpf));
         QCOMPARE(lido(s.rural(), *s.t.registrada(kCpf), lado, campo), esperado);
+        if (qobject_cast<TFrameLista*>(frame = s.ir(ficha)))
+            QCOMPARE(mostrado(frame, controle), esperado);
     }
 
     // A refused value is shown with the ficha's message, and the object
@@ -580,16 +602,79 @@ private slots:
     }
 
     // The revenue screen brings the months in from the rural bookkeeping
-    // program's export file and shows them.
-    void the_revenue_screen_imports_the_bookkeeping_file()
+    // program's export file through the import's two screens: the start
+    // screen, then the place and folder (the program's GRAVADAS/ holds no
+    // export, a floppy that does not answer is refused, the memory stick's
+    // folder has the file). A damaged file taken from another folder is
+    // refused with its message and leaves the months as they were.
+    void the_revenue_screen_imports_the_bookkeeping_file_through_its_screens()
     {
         Sessao s;
-        TFrameGenerico* frame = s.ir(kMesesBR);
-        auto* botao = achar<QPushButton>(frame, QStringLiteral("botaoImportar"));
-        QVERIFY(botao);
-        s.t.arquivos->proximoArquivo(QStringLiteral(VAXO_PASTA_IMPORTACAO "/11144477.ae2"));
-        QTest::mouseClick(botao, Qt::LeftButton);
-        QTRY_VERIFY(mensagemCom(*s.t.mensagens, QStringLiteral("importados com sucesso")));
+        const QDir pasta(s.t.pasta.path());
+        for (const char* sub : {"GRAVADAS", "midia/TALHA", "outra"})
+            QVERIFY(pasta.mkpath(QString::fromLatin1(sub)));
+        const QString bom = QStringLiteral(VAXO_PASTA_IMPORTACAO "/11144477.ae2");
+        QVERIFY(QFile::copy(bom, pasta.filePath(QStringLiteral("midia/TALHA/11144477.ae2"))));
+        {
+            // A line cut short: the file is not the sibling program's any more.
+            QFile origem(bom);
+            QVERIFY(origem.open(QIODevice::ReadOnly));
+            QList<QByteArray> linhas = origem.readAll().split('\n');
+            QVERIFY(linhas.size() > 2);
+            linhas[1] = linhas[1].left(30) + '\r';
+            QFile danificado(pasta.filePath(QStringLiteral("outra/11144477.ae2")));
+            QVERIFY(danificado.open(QIODevice::WriteOnly));
+            danificado.write(linhas.join('\n'));
+        }
+        IUnidadesGravacao::definirServico(std::make_shared<UnidadesImportacao>(QList<ArquivosEntrega::Unidade>{
+            {QStringLiteral("GRAVADAS"), pasta.filePath(QStringLiteral("GRAVADAS/")), false},
+            {QStringLiteral("PENDRIVE"), pasta.filePath(QStringLiteral("midia/")), true},
+            {QStringLiteral("DISQUETE"), pasta.filePath(QStringLiteral("fora/")), true}}));
+        const auto repor = qScopeGuard([] { IUnidadesGravacao::definirServico(nullptr); });
+        const auto importar = [&s] {
+            auto* botao = achar<QPushButton>(s.ir(kMesesBR), QStringLiteral("botaoImportar"));
+            QVERIFY(botao);
+            QTest::mouseClick(botao, Qt::LeftButton);
+            QTRY_VERIFY(s.modal.concluido());
+            QVERIFY2(s.modal.inesperados().isEmpty(), qPrintable(s.modal.inesperados().join(u',')));
+        };
+
+        s.modal.quando(kTelaInicio, [](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Importação de dados de Atividade Rural"));
+            capturar(d, QStringLiteral("importacao-talha-inicio"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoSelecao"));
+        });
+        s.modal.quando(kTelaSelecao, [&s](QWidget* d) {
+            auto* unidade = d->findChild<QComboBox*>(QStringLiteral("caixaUnidade"));
+            auto* pastas = d->findChild<QListWidget*>(QStringLiteral("listaPastas"));
+            auto* arquivos = d->findChild<QListWidget*>(QStringLiteral("listaArquivos"));
+            auto* pilha = d->findChild<QStackedWidget*>(QStringLiteral("pilhaArquivos"));
+            auto* importar = d->findChild<QPushButton*>(QStringLiteral("botaoImportar"));
+            QVERIFY(unidade && pastas && arquivos && pilha && importar);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Importação de Atividade Rural"));
+            QCOMPARE(pilha->currentWidget()->objectName(), QStringLiteral("painelVazio"));
+            QVERIFY(!importar->isEnabled());
+            capturar(d, QStringLiteral("importacao-talha-pasta-vazia"));
+            emit unidade->activated(2);
+            QVERIFY(mensagemCom(*s.t.mensagens, QStringLiteral("Erro de acesso ao drive DISQUETE:")));
+            QCOMPARE(unidade->currentIndex(), 0);
+            unidade->setCurrentIndex(1);
+            emit unidade->activated(1);
+            const QList<QListWidgetItem*> talha = pastas->findItems(QStringLiteral("TALHA"), Qt::MatchExactly);
+            QCOMPARE(talha.size(), 1);
+            pastas->setFocus();
+            pastas->setCurrentItem(talha.first());
+            QTest::keyClick(pastas, Qt::Key_Return);
+            QCOMPARE(pilha->currentWidget(), arquivos);
+            QCOMPARE(arquivos->count(), 1);
+            QCOMPARE(arquivos->item(0)->text(), QStringLiteral("11144477.ae2"));
+            QVERIFY(importar->isEnabled());
+            capturar(d, QStringLiteral("importacao-talha-selecao"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+        });
+        importar();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(mensagemCom(*s.t.mensagens, QStringLiteral("Os dados da Atividade Rural foram importados com sucesso")));
         const IdDeclaracaoPtr id = s.t.janela->declaracaoAberta();
         QVERIFY(id);
         const double receita = s.rural().receitasDespesas().getReceitaBruta(*id);
@@ -597,6 +682,42 @@ private slots:
         QCOMPARE(s.t.tituloAtual(), kMesesBR);
         QCOMPARE(mostrado(s.t.janela->frameAtual(), QStringLiteral("tabelaMeses:12:1")),
                  QString::number(receita, 'f', 2));
+        QStringList meses;
+        for (int m = 1; m <= 12; ++m)
+            meses << lido(s.rural(), *id, LadoAR::kBrasil, QStringLiteral("mes.%1.receita").arg(m))
+                  << lido(s.rural(), *id, LadoAR::kBrasil, QStringLiteral("mes.%1.despesa").arg(m));
+
+        s.t.mensagens->limpar();
+        s.t.mensagens->responder(Botao::Sim);
+        s.t.arquivos->proximoArquivo(pasta.filePath(QStringLiteral("outra")));
+        bool ficouAberta = false;
+        s.modal.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
+        s.modal.quando(kTelaSelecao, [&ficouAberta](QWidget* d) {
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOutraPasta"));
+            auto* arquivos = d->findChild<QListWidget*>(QStringLiteral("listaArquivos"));
+            QVERIFY(arquivos);
+            QCOMPARE(arquivos->count(), 1);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+            ficouAberta = d->isVisible();
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
+        });
+        importar();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY(ficouAberta);
+        const QStringList textos = s.t.mensagens->textos();
+        QVERIFY2(mensagemCom(*s.t.mensagens, QStringLiteral("Confirma a importação?")), qPrintable(textos.join(u'\n')));
+        QVERIFY2(!mensagemCom(*s.t.mensagens, QStringLiteral("com sucesso")), qPrintable(textos.join(u'\n')));
+        int erros = 0;
+        for (const auto& m : s.t.mensagens->mensagens())
+            erros += m.tipo == TipoDialogo::Erro ? 1 : 0;
+        QVERIFY2(erros == 1, qPrintable(textos.join(u'\n')));
+        const IdDeclaracaoPtr depois = s.t.janela->declaracaoAberta();
+        QVERIFY(depois);
+        QStringList mesesDepois;
+        for (int m = 1; m <= 12; ++m)
+            mesesDepois << lido(s.rural(), *depois, LadoAR::kBrasil, QStringLiteral("mes.%1.receita").arg(m))
+                        << lido(s.rural(), *depois, LadoAR::kBrasil, QStringLiteral("mes.%1.despesa").arg(m));
+        QCOMPARE(mesesDepois, meses);
     }
 
     // Every field text the rural checks produce, on both sides, leads to a

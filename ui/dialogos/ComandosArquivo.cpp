@@ -5,6 +5,8 @@
 #include "TFMPrincipal.h"
 #include "TfmPendencia.h"
 #include "TratamentoFalhas.h"
+#include "dialogos/TFMImportacaoTelaInicialGenerica.h"
+#include "dialogos/TFMImportacaoTelaSelecaoGenerica.h"
 #include "dialogos/TfmGravarCopia.h"
 #include "dialogos/TfrGravarDeclaracao.h"
 
@@ -125,6 +127,99 @@ void ComandosArquivo::restaurarCopia(TFMPrincipal& janela)
     }
 }
 
+namespace {
+
+// The rural bookkeeping program's screens: where its export comes from and
+// what the ficha takes from it.
+const QString kSecaoAjudaTalha = QStringLiteral("importacaoTalha");
+
+TFMImportacaoTelaInicialGenerica::Textos textosInicioTalha()
+{
+    return {QStringLiteral("Importação de dados de Atividade Rural"),
+            QStringLiteral("Importação de dados do Programa TALHA 2002"),
+            QStringLiteral("Os dados desta ficha podem ser importados do programa TALHA de 2002 ou preenchidos pelo "
+                           "declarante. A importação só pode ser realizada para imóvel rural no Brasil."),
+            QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do programa TALHA 2002."),
+            kSecaoAjudaTalha};
+}
+
+TFMImportacaoTelaSelecaoGenerica::Textos textosSelecaoTalha()
+{
+    return {QStringLiteral("Importação de Atividade Rural"),
+            QStringLiteral("Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o "
+                           "VAXO2003\" do programa TALHA 2002."),
+            QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação da Atividade Rural deve "
+                           "ser feita para esta declaração por meio de arquivo gerado pela opção \"Exportar para o "
+                           "VAXO2003\" do programa TALHA 2002."),
+            kSecaoAjudaTalha};
+}
+
+// Asks the use case's questions; false when the user kept what is there
+// (or a failure was shown).
+bool confirmarSubstituicao(CasoImportarDemonstrativo& caso, const IdDeclaracao& id, Respostas& respostas)
+{
+    bool recusada = false;
+    const bool perguntado = ComandosArquivo::executar([&] {
+        while (const auto pergunta = caso.proximaPergunta(id, respostas)) {
+            const bool sim = ComandosArquivo::perguntar(*pergunta);
+            respostas.responder(pergunta->chave, sim);
+            recusada = recusada || !sim;
+        }
+    });
+    return perguntado && !recusada;
+}
+
+// Imports one file into the declaration open in the window; the notice of
+// success, or nothing when the file was refused (its message shown).
+std::optional<Notificacao> importarArquivo(TFMPrincipal& janela, CasoImportarDemonstrativo& caso,
+                                           const QString& arquivo, const Respostas& respostas)
+{
+    const IdDeclaracaoPtr aberta = janela.declaracaoAberta();
+    if (!aberta)
+        return std::nullopt;
+    // The import works on the stored declaration: what the frames changed is
+    // saved first, and the declaration opened again on the same ficha after.
+    const QString ficha = janela.noAtual() ? janela.noAtual()->text(0) : QString();
+    janela.fecharDeclaracao();
+    if (janela.declaracaoAberta())
+        return std::nullopt;
+    CasoImportarDemonstrativo::Resultado resultado;
+    const bool importado = ComandosArquivo::executar([&] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        resultado = caso.importar(*aberta, arquivo, respostas);
+    });
+    const IdDeclaracaoPtr id = FachadaJanelas::fachada().obterIdDeclaracao(aberta->getCPF());
+    janela.abrirDeclaracao(id ? id : aberta);
+    if (!ficha.isEmpty())
+        janela.irParaTitulo(ficha);
+    if (importado && resultado.importado)
+        return resultado.sucesso;
+    return std::nullopt;
+}
+
+// The rural import through its two screens: the start screen, the question
+// when the months are filled, then the choice of the place and the file.
+void importarPelasTelas(TFMPrincipal& janela, CasoImportarDemonstrativo& caso)
+{
+    const IdDeclaracaoPtr aberta = janela.declaracaoAberta();
+    TFMImportacaoTelaInicialGenerica inicio(
+        textosInicioTalha(),
+        [&] {
+            Respostas respostas;
+            if (!confirmarSubstituicao(caso, *aberta, respostas))
+                return;
+            TFMImportacaoTelaSelecaoGenerica selecao(
+                textosSelecaoTalha(), caso.nomeArquivo(aberta->getCPF()),
+                [&](const QString& arquivo) { return importarArquivo(janela, caso, arquivo, respostas); }, &janela);
+            selecao.exec();
+        },
+        &janela);
+    inicio.exec();
+}
+
+} // namespace
+
 void ComandosArquivo::importar(TFMPrincipal& janela, Importacao tipo)
 {
     const IdDeclaracaoPtr aberta = janela.declaracaoAberta();
@@ -152,6 +247,10 @@ void ComandosArquivo::importar(TFMPrincipal& janela, Importacao tipo)
         break;
     }
     CasoImportarDemonstrativo caso(fachada, tipoCaso);
+    if (tipo == Importacao::kAtividadeRural) {
+        importarPelasTelas(janela, caso);
+        return;
+    }
     if (tipo == Importacao::kMoedaEstrangeira)
         TMsgErro::ExibirDialogo(kAvisoMoka, kTituloAvisoMoka, 0, Botao::Ok, TipoDialogo::Informacao);
 
@@ -164,33 +263,8 @@ void ComandosArquivo::importar(TFMPrincipal& janela, Importacao tipo)
         return;
 
     Respostas respostas;
-    bool recusada = false;
-    if (!executar([&] {
-            while (const auto pergunta = caso.proximaPergunta(*aberta, respostas)) {
-                const bool sim = perguntar(*pergunta);
-                respostas.responder(pergunta->chave, sim);
-                recusada = recusada || !sim;
-            }
-        })
-        || recusada)
+    if (!confirmarSubstituicao(caso, *aberta, respostas))
         return;
-
-    // The import works on the stored declaration: what the frames changed is
-    // saved first, and the declaration opened again on the same ficha after.
-    const QString ficha = janela.noAtual() ? janela.noAtual()->text(0) : QString();
-    janela.fecharDeclaracao();
-    if (janela.declaracaoAberta())
-        return;
-    CasoImportarDemonstrativo::Resultado resultado;
-    const bool importado = executar([&] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        resultado = caso.importar(*aberta, arquivo, respostas);
-    });
-    const IdDeclaracaoPtr id = fachada.obterIdDeclaracao(aberta->getCPF());
-    janela.abrirDeclaracao(id ? id : aberta);
-    if (!ficha.isEmpty())
-        janela.irParaTitulo(ficha);
-    if (importado && resultado.importado)
-        mostrar(resultado.sucesso);
+    if (const auto sucesso = importarArquivo(janela, caso, arquivo, respostas))
+        mostrar(*sucesso);
 }
