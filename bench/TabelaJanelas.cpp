@@ -1,5 +1,7 @@
 #include "TabelaJanelas.h"
 
+#include "EmMilissegundos.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,17 +41,6 @@ const std::vector<Caso>& casos()
         {QStringLiteral("resultado"), QStringLiteral("refresh the result bar (both models' tax)")},
     };
     return lista;
-}
-
-double emMs(double valor, const QString& unidade)
-{
-    if (unidade == u"ns")
-        return valor / 1e6;
-    if (unidade == u"us")
-        return valor / 1e3;
-    if (unidade == u"s")
-        return valor * 1e3;
-    return valor;
 }
 
 QString tempo(double ms)
@@ -93,7 +84,7 @@ std::map<Chave, Medida> ler(const QString& arquivoJson, QString& carga)
         Medida& m = medidas[{partes[1], qualModelo, itens.hasMatch() ? itens.captured(1).toInt() : 0}];
         const QString agregado = b.value(QStringLiteral("aggregate_name")).toString();
         if (agregado == u"median")
-            m.ms = emMs(b.value(QStringLiteral("real_time")).toDouble(), b.value(QStringLiteral("time_unit")).toString());
+            m.ms = emMilissegundos(b.value(QStringLiteral("real_time")).toDouble(), b.value(QStringLiteral("time_unit")).toString());
         else if (agregado == u"cv")
             m.cv = b.value(QStringLiteral("real_time")).toDouble(-1);
     }

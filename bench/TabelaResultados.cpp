@@ -1,5 +1,6 @@
 #include "TabelaResultados.h"
 
+#include "EmMilissegundos.h"
 #include "TabelaJanelas.h"
 
 #include <QDateTime>
@@ -163,17 +164,6 @@ QString maquina()
         .arg(sistema.isEmpty() ? QSysInfo::prettyProductName() : sistema, QSysInfo::kernelVersion());
 }
 
-double emMs(double valor, const QString& unidade)
-{
-    if (unidade == u"ns")
-        return valor / 1e6;
-    if (unidade == u"us")
-        return valor / 1e3;
-    if (unidade == u"s")
-        return valor * 1e3;
-    return valor;
-}
-
 struct Resultados {
     std::map<Chave, Medida> medidas;
     QString data;
@@ -203,7 +193,7 @@ Resultados ler(const QString& pasta)
             Medida& m = r.medidas[{partes[0], partes[1], partes[2].toInt()}];
             const QString agregado = b.value(QStringLiteral("aggregate_name")).toString();
             if (agregado == u"median") {
-                m.tempoMs = emMs(b.value(QStringLiteral("real_time")).toDouble(), b.value(QStringLiteral("time_unit")).toString());
+                m.tempoMs = emMilissegundos(b.value(QStringLiteral("real_time")).toDouble(), b.value(QStringLiteral("time_unit")).toString());
                 m.rss = b.value(QStringLiteral("rss_pico")).toDouble(-1);
                 m.dec = b.value(QStringLiteral("dec")).toDouble(-1);
                 m.entrega = b.value(QStringLiteral("entrega")).toDouble(-1);
