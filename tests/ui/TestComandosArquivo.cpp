@@ -446,7 +446,8 @@ private slots:
         QVERIFY(caso.proximaPergunta(*id, {}));
         QVERIFY2(a.t.mensagens->ultima().texto.startsWith(sucesso), qPrintable(a.t.mensagens->ultima().texto));
 
-        // A damaged one in another folder, the replacement confirmed.
+        // A damaged one in another folder: the replacement declined first,
+        // then confirmed.
         QStringList linhas = AmbienteTransmissao::linhas(a.caminho(QStringLiteral("midia/") + nome));
         QVERIFY(linhas.size() > 1);
         QString& linha = linhas[1];
@@ -464,13 +465,27 @@ private slots:
         const QMap<QString, QByteArray> antes = a.dados();
         a.t.janela->abrirDeclaracao(id);
         a.t.mensagens->limpar();
-        a.t.mensagens->responder(Botao::Sim);
+        a.t.mensagens->responder({Botao::Nao, Botao::Sim});
         a.t.arquivos->proximoArquivo(a.caminho(QStringLiteral("outra")));
+        // A filled demonstrative is asked about when its file's turn comes
+        // (No skips the file and the screen stays); a filled monthly ficha
+        // before the place is chosen (No ends the import there).
+        const bool porArquivo = acao != "acaoImportarCarneLince";
+        if (!porArquivo) {
+            modal.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
+            a.t.acao(acao.constData())->trigger();
+            VAXO_PARAR_SE_FALHOU();
+            QVERIFY2(modal.concluido() && modal.inesperados().isEmpty(), qPrintable(modal.inesperados().join(u',')));
+        }
         bool ficouAberta = false;
         modal.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
-        modal.quando(kTelaSelecao, [&ficouAberta](QWidget* d) {
+        modal.quando(kTelaSelecao, [&ficouAberta, porArquivo](QWidget* d) {
             RespondedorModal::clicarEm(d, QStringLiteral("botaoOutraPasta"));
             QCOMPARE(d->findChild<QListWidget*>(QStringLiteral("listaArquivos"))->count(), 1);
+            if (porArquivo) {
+                RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+                QVERIFY(d->isVisible());
+            }
             RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
             ficouAberta = d->isVisible();
             RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
