@@ -1,9 +1,9 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
+#include "TelasImportacao.h"
 
 #include "TfmPendencia.h"
 #include "cli/DeclaracaoProntaTeste.h"
-#include "dialogos/IUnidadesGravacao.h"
 #include "dialogos/TfmGravarCopia.h"
 #include "dialogos/TfrGravarDeclaracao.h"
 #include "dialogos/TfrListaIdDeclaracoes.h"
@@ -23,9 +23,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -35,17 +37,6 @@ namespace {
 // balance either way.
 const QString kAna = QStringLiteral("11144477735");
 const QString kBruno = QStringLiteral("52998224725");
-
-// The save's places of the tests: the program's GRAVADAS/ and a stand-in
-// for a memory stick under the test's folder.
-class UnidadesRoteiro : public IUnidadesGravacao {
-public:
-    explicit UnidadesRoteiro(QList<ArquivosEntrega::Unidade> unidades) : unidades_(std::move(unidades)) {}
-    QList<ArquivosEntrega::Unidade> unidades() override { return unidades_; }
-
-private:
-    QList<ArquivosEntrega::Unidade> unidades_;
-};
 
 // The main window over a folder whose settings name its "sistema/" as the
 // system folder (where the stand-in transmitter is installed on request)
@@ -58,7 +49,7 @@ public:
         qunsetenv("VAXO_TRANSMISSOR_INI");
         QDir(t.pasta.path()).mkpath(QStringLiteral("sistema"));
         QDir(t.pasta.path()).mkpath(QStringLiteral("midia"));
-        IUnidadesGravacao::definirServico(std::make_shared<UnidadesRoteiro>(QList<ArquivosEntrega::Unidade>{
+        IUnidadesGravacao::definirServico(std::make_shared<UnidadesImportacao>(QList<ArquivosEntrega::Unidade>{
             {QStringLiteral("GRAVADAS"), caminho(QStringLiteral("GRAVADAS/")), false},
             {QStringLiteral("PENDRIVE"), caminho(QStringLiteral("midia/")), true}}));
         if (transmissor) {
@@ -354,23 +345,55 @@ private slots:
         QCOMPARE(a.t.quantidade(), 2);
     }
 
+    // Each sibling program's import from the menu, through its two screens:
+    // the start screen, then the places (the program's GRAVADAS/ holds no
+    // export and shows the panel, the memory stick has the file named after
+    // the CPF). A damaged file taken from another folder, the replacement
+    // confirmed, is refused with its message: the screen stays open and the
+    // declaration's files are as they were.
     void an_import_brings_a_good_file_and_refuses_a_damaged_one_data()
     {
         QTest::addColumn<QByteArray>("acao");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("bom");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("textos"); // start caption, its header, selection caption, empty panel
+        QTest::addColumn<QString>("sucesso");
         const QString pasta = QStringLiteral(VAXO_PASTA_IMPORTACAO "/");
         const int ganhos = static_cast<int>(CasoImportarDemonstrativo::Tipo::kGanhosCapital);
         const int moeda = static_cast<int>(CasoImportarDemonstrativo::Tipo::kMoedaEstrangeira);
         const int lince = static_cast<int>(CasoImportarDemonstrativo::Tipo::kCarneLince);
-        QTest::newRow("capital gains") << QByteArray("acaoImportarMovo") << ganhos << pasta + QStringLiteral("11144477.ge2")
-                                       << QStringLiteral("11144477.ge2");
-        QTest::newRow("foreign currency") << QByteArray("acaoImportarMoka") << moeda
-                                          << pasta + QStringLiteral("moedaestrangeira_11144477735.txt")
-                                          << QStringLiteral("11144477.me2");
-        QTest::newRow("Carnê-lince") << QByteArray("acaoImportarCarneLince") << lince
-                                     << pasta + QStringLiteral("11144477.le2") << QStringLiteral("11144477.le2");
+        const QString exportar = QStringLiteral(
+            " deve ser feita para esta declaração por meio de arquivo gerado pela opção \"Exportar para o VAXO2003\"");
+        const QString vazia = QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação ");
+        QTest::newRow("capital gains")
+            << QByteArray("acaoImportarMovo") << ganhos << pasta + QStringLiteral("11144477.ge2")
+            << QStringLiteral("11144477.ge2")
+            << QStringList{QStringLiteral("Importação de dados de Ganhos de Capital"),
+                           QStringLiteral("IMPORTAÇÃO DO PROGRAMA MOVO 2002"),
+                           QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"),
+                           vazia + QStringLiteral("do Ganho de Capital") + exportar
+                               + QStringLiteral(" do menu Ferramentas no programa Ganhos de Capital 2002.")}
+            << QStringLiteral("Importação realizada com sucesso");
+        QTest::newRow("foreign currency")
+            << QByteArray("acaoImportarMoka") << moeda << pasta + QStringLiteral("moedaestrangeira_11144477735.txt")
+            << QStringLiteral("11144477.me2")
+            << QStringList{QStringLiteral("Importação de dados de Ganhos de Capital - Moeda Estrangeira"),
+                           QStringLiteral("IMPORTAÇÃO DO PROGRAMA MOKA 2002"),
+                           QStringLiteral("Importação do Demonstrativo de Ganhos de Capital Moeda Estrangeira"),
+                           vazia + QStringLiteral("do Ganho de Capital Moeda Estrangeira") + exportar
+                               + QStringLiteral(" do menu Ferramentas no programa Ganhos de Capital Moeda "
+                                                "Estrangeira 2002.")}
+            << QStringLiteral("Importação realizada com sucesso");
+        QTest::newRow("Carnê-lince")
+            << QByteArray("acaoImportarCarneLince") << lince << pasta + QStringLiteral("11144477.le2")
+            << QStringLiteral("11144477.le2")
+            << QStringList{QStringLiteral("Importação de dados do Carnê-lince"),
+                           QStringLiteral("IMPORTAÇÃO DE DADOS DO PROGRAMA CARNÊ-LINCE 2002"),
+                           QStringLiteral("Importação do Carnê-lince"),
+                           vazia + QStringLiteral("do Carnê-lince") + exportar
+                               + QStringLiteral(" do programa Carnê-lince 2002.")}
+            << QStringLiteral("Os dados do Carnê-lince foram importados com sucesso");
     }
 
     void an_import_brings_a_good_file_and_refuses_a_damaged_one()
@@ -379,26 +402,53 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(QString, bom);
         QFETCH(QString, nome);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, sucesso);
         Arquivos a;
         const IdDeclaracaoPtr id = a.preparar(kAna, QStringLiteral("Ana Souza"), true, 30000, 1000);
         a.t.janela->abrirDeclaracao(id);
         CasoImportarDemonstrativo caso(*a.t.fachada, static_cast<CasoImportarDemonstrativo::Tipo>(tipo));
         QVERIFY(!caso.proximaPergunta(*id, {}));
 
-        // The good file, as the sibling program names it.
-        const QString arquivo = a.caminho(nome);
-        QVERIFY(QFile::copy(bom, arquivo));
-        a.t.arquivos->proximoArquivo(arquivo);
+        // The good file on the memory stick, as the sibling program names it.
+        QVERIFY(QDir().mkpath(a.caminho(QStringLiteral("GRAVADAS"))));
+        QVERIFY(QFile::copy(bom, a.caminho(QStringLiteral("midia/") + nome)));
+        const QString captura = QStringLiteral("importacao-") + QString::fromUtf8(acao.mid(12)).toLower();
+        RespondedorModal modal;
+        modal.quando(kTelaInicio, [&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), textos[0]);
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("rotuloCabecalho"))->text(), textos[1]);
+            capturar(d, captura + QStringLiteral("-inicio"));
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoSelecao"));
+        });
+        modal.quando(kTelaSelecao, [&](QWidget* d) {
+            auto* unidade = d->findChild<QComboBox*>(QStringLiteral("caixaUnidade"));
+            auto* arquivos = d->findChild<QListWidget*>(QStringLiteral("listaArquivos"));
+            auto* pilha = d->findChild<QStackedWidget*>(QStringLiteral("pilhaArquivos"));
+            QVERIFY(unidade && arquivos && pilha);
+            QCOMPARE(d->windowTitle(), textos[2]);
+            QCOMPARE(pilha->currentWidget()->objectName(), QStringLiteral("painelVazio"));
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("painelVazio"))->text(), textos[3]);
+            QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("botaoImportar"))->isEnabled());
+            capturar(d, captura + QStringLiteral("-pasta-vazia"));
+            unidade->setCurrentIndex(1);
+            emit unidade->activated(1);
+            QCOMPARE(pilha->currentWidget(), arquivos);
+            QCOMPARE(arquivos->count(), 1);
+            QCOMPARE(arquivos->item(0)->text(), nome);
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+        });
         a.t.acao(acao.constData())->trigger();
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY2(modal.concluido() && modal.inesperados().isEmpty(), qPrintable(modal.inesperados().join(u',')));
         QVERIFY2(a.textosDo(TipoDialogo::Erro).isEmpty(), qPrintable(a.textosDo(TipoDialogo::Erro).join(u'\n')));
         QVERIFY(a.t.janela->declaracaoAberta());
         QVERIFY(caso.proximaPergunta(*id, {}));
-        QVERIFY(a.t.mensagens->ultima().texto.contains(QStringLiteral("com sucesso")));
-        if (acao == "acaoImportarMoka")
-            QCOMPARE(a.t.mensagens->mensagens().first().titulo, QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"));
+        QVERIFY2(a.t.mensagens->ultima().texto.startsWith(sucesso), qPrintable(a.t.mensagens->ultima().texto));
 
-        // A damaged one, the replacement confirmed: refused, nothing changed.
-        QStringList linhas = AmbienteTransmissao::linhas(arquivo);
+        // A damaged one in another folder: the replacement declined first,
+        // then confirmed.
+        QStringList linhas = AmbienteTransmissao::linhas(a.caminho(QStringLiteral("midia/") + nome));
         QVERIFY(linhas.size() > 1);
         QString& linha = linhas[1];
         for (qsizetype i = 20; i < linha.size() - 12; ++i) {
@@ -409,17 +459,45 @@ private slots:
         }
         if (acao == "acaoImportarCarneLince")
             linhas = QStringList{QStringLiteral("ARQUIVO SEM DADOS DO CARNE-LINCE")};
-        AmbienteTransmissao::escreverLinhas(arquivo, linhas);
+        QVERIFY(QDir().mkpath(a.caminho(QStringLiteral("outra"))));
+        AmbienteTransmissao::escreverLinhas(a.caminho(QStringLiteral("outra/") + nome), linhas);
         a.t.janela->fecharDeclaracao();
         const QMap<QString, QByteArray> antes = a.dados();
         a.t.janela->abrirDeclaracao(id);
         a.t.mensagens->limpar();
-        a.t.mensagens->responder(Botao::Sim);
-        a.t.arquivos->proximoArquivo(arquivo);
+        a.t.mensagens->responder({Botao::Nao, Botao::Sim});
+        a.t.arquivos->proximoArquivo(a.caminho(QStringLiteral("outra")));
+        // A filled demonstrative is asked about when its file's turn comes
+        // (No skips the file and the screen stays); a filled monthly ficha
+        // before the place is chosen (No ends the import there).
+        const bool porArquivo = acao != "acaoImportarCarneLince";
+        if (!porArquivo) {
+            modal.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
+            a.t.acao(acao.constData())->trigger();
+            VAXO_PARAR_SE_FALHOU();
+            QVERIFY2(modal.concluido() && modal.inesperados().isEmpty(), qPrintable(modal.inesperados().join(u',')));
+        }
+        bool ficouAberta = false;
+        modal.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
+        modal.quando(kTelaSelecao, [&ficouAberta, porArquivo](QWidget* d) {
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoOutraPasta"));
+            QCOMPARE(d->findChild<QListWidget*>(QStringLiteral("listaArquivos"))->count(), 1);
+            if (porArquivo) {
+                RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+                QVERIFY(d->isVisible());
+            }
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoImportar"));
+            ficouAberta = d->isVisible();
+            RespondedorModal::clicarEm(d, QStringLiteral("botaoFechar"));
+        });
         a.t.acao(acao.constData())->trigger();
-        QVERIFY2(a.t.mensagens->textos().join(u'\n').contains(QStringLiteral("Confirma a importação?")),
-                 qPrintable(a.t.mensagens->textos().join(u'\n')));
-        QVERIFY2(a.textosDo(TipoDialogo::Erro).size() == 1, qPrintable(a.t.mensagens->textos().join(u'\n')));
+        VAXO_PARAR_SE_FALHOU();
+        QVERIFY2(modal.concluido() && modal.inesperados().isEmpty(), qPrintable(modal.inesperados().join(u',')));
+        QVERIFY(ficouAberta);
+        const QString dito = a.t.mensagens->textos().join(u'\n');
+        QVERIFY2(mensagemCom(*a.t.mensagens, QStringLiteral("Confirma a importação?")), qPrintable(dito));
+        QVERIFY2(a.textosDo(TipoDialogo::Erro).size() == 1, qPrintable(dito));
+        QVERIFY2(!mensagemCom(*a.t.mensagens, QStringLiteral("com sucesso")), qPrintable(dito));
         QVERIFY(a.t.janela->declaracaoAberta());
         a.t.janela->fecharDeclaracao();
         QCOMPARE(a.dados(), antes);

@@ -1,5 +1,6 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
+#include "TelasImportacao.h"
 
 #include "campos/CampoValor.h"
 #include "dialogos/ComandosArquivo.h"
@@ -17,6 +18,7 @@
 #include "services/casos/CasoDeclaracaoJSON.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -439,20 +441,33 @@ private slots:
     {
         QTest::addColumn<QString>("no");
         QTest::addColumn<QString>("arquivo");
-        QTest::newRow("capital gains") << "Ganhos de Capital - Bens Imóveis" << "11144477.ge2";
-        QTest::newRow("foreign currency") << "Rend. Auferidos em Reais" << "moedaestrangeira_11144477735.txt";
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("capital gains") << "Ganhos de Capital - Bens Imóveis" << "11144477.ge2" << "11144477.ge2";
+        QTest::newRow("foreign currency") << "Rend. Auferidos em Reais" << "moedaestrangeira_11144477735.txt"
+                                          << "11144477.me2";
     }
 
+    // Importar opens the import's start screen; the program's folder holds
+    // the export, named as the sibling program names it.
     void importar_on_the_list_brings_the_items_in()
     {
         QFETCH(QString, no);
         QFETCH(QString, arquivo);
+        QFETCH(QString, nome);
         Cenario c(kCpfExemplo);
+        const QString pasta = c.t.pasta.filePath(QStringLiteral("GRAVADAS"));
+        QVERIFY(QDir().mkpath(pasta));
+        QVERIFY(QFile::copy(QStringLiteral(VAXO_PASTA_IMPORTACAO "/") + arquivo, QDir(pasta).filePath(nome)));
+        IUnidadesGravacao::definirServico(std::make_shared<UnidadesImportacao>(
+            QList<ArquivosEntrega::Unidade>{{QStringLiteral("GRAVADAS"), pasta + u'/', false}}));
+        const auto repor = qScopeGuard([] { IUnidadesGravacao::definirServico(nullptr); });
         c.ir(no);
-        c.t.arquivos->proximoArquivo(QStringLiteral(VAXO_PASTA_IMPORTACAO "/") + arquivo);
+        c.avisos.clicar(kTelaInicio, QStringLiteral("botaoSelecao"));
+        c.avisos.clicar(kTelaSelecao, QStringLiteral("botaoImportar"));
         // The import opens the declaration again, on the same ficha, in a new frame.
         QTest::mouseClick(c.controle<QPushButton>(QStringLiteral("botaoImportar")), Qt::LeftButton);
-        QTRY_VERIFY(c.t.mensagens->textos().join(u'\n').contains(QStringLiteral("com sucesso")));
+        QTRY_VERIFY(mensagemCom(*c.t.mensagens, QStringLiteral("com sucesso")));
+        QVERIFY(c.avisos.concluido());
         QCOMPARE(c.t.janela->noAtual()->text(0), no);
 
         const IdDeclaracao& id = *c.t.janela->declaracaoAberta();

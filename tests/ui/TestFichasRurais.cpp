@@ -1,10 +1,10 @@
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
+#include "TelasImportacao.h"
 
 #include "TVAXONavigator.h"
 #include "campos/CaixaCodigo.h"
 #include "campos/CampoValor.h"
-#include "dialogos/IUnidadesGravacao.h"
 #include "fichas/TFrameLista.h"
 #include "fichas/TfmIdentificacaoAR.h"
 #include "fichas/TfmResultadoAR.h"
@@ -223,26 +223,6 @@ QString lido(CadastroAtividadeRural& r, const IdDeclaracao& id, int lado, const 
     return moeda(r.resultado().getResultadoNaoTributavel(id, lado));
 }
 
-// With VAXO_CAPTURAS=DIR, the window as it stands is saved as DIR/nome.png
-// for a person to look at.
-void capturar(QWidget* janela, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
-    if (pasta.isEmpty())
-        return;
-    QTest::qWait(100);
-    janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
-}
-
-bool mensagemCom(const ServicoMensagensRoteiro& m, const QString& texto)
-{
-    for (const QString& t : m.textos()) {
-        if (t.contains(texto))
-            return true;
-    }
-    return false;
-}
-
 const QString kImovelBR = QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil");
 const QString kImovelEX = QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior");
 const QString kMesesBR = QStringLiteral("Receitas e Despesas - Brasil");
@@ -255,18 +235,6 @@ const QString kBensBR = QStringLiteral("Bens da Atividade Rural - Brasil");
 const QString kBensEX = QStringLiteral("Bens da Atividade Rural - Exterior");
 const QString kDividasBR = QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil");
 const QString kDividasEX = QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior");
-const QString kTelaInicio = QStringLiteral("TFMImportacaoTelaInicialGenerica");
-const QString kTelaSelecao = QStringLiteral("TFMImportacaoTelaSelecaoGenerica");
-
-// The places the import screens offer, instead of the machine's.
-class UnidadesImportacao : public IUnidadesGravacao {
-public:
-    explicit UnidadesImportacao(QList<ArquivosEntrega::Unidade> unidades) : unidades_(std::move(unidades)) {}
-    QList<ArquivosEntrega::Unidade> unidades() override { return unidades_; }
-
-private:
-    QList<ArquivosEntrega::Unidade> unidades_;
-};
 
 } // namespace
 

@@ -129,34 +129,95 @@ void ComandosArquivo::restaurarCopia(TFMPrincipal& janela)
 
 namespace {
 
-// The rural bookkeeping program's screens: where its export comes from and
-// what the ficha takes from it.
-const QString kSecaoAjudaTalha = QStringLiteral("importacaoTalha");
+using Importacao = ComandosArquivo::Importacao;
 
-TFMImportacaoTelaInicialGenerica::Textos textosInicioTalha()
+// Each sibling program's two screens: its start screen, then the place,
+// folder and file of its export.
+struct TelasImportacao {
+    TFMImportacaoTelaInicialGenerica::Textos inicio;
+    TFMImportacaoTelaSelecaoGenerica::Textos selecao;
+};
+
+// The capital-gains and foreign-currency screens differ only in the
+// demonstrative's names.
+TelasImportacao telasDemonstrativo(const QString& titulo, const QString& cabecalho, const QString& explicacao,
+                                   const QString& plural, const QString& singular, const QString& secaoAjuda)
 {
-    return {QStringLiteral("Importação de dados de Atividade Rural"),
-            QStringLiteral("Importação de dados do Programa TALHA 2002"),
-            QStringLiteral("Os dados desta ficha podem ser importados do programa TALHA de 2002 ou preenchidos pelo "
-                           "declarante. A importação só pode ser realizada para imóvel rural no Brasil."),
-            QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do programa TALHA 2002."),
-            kSecaoAjudaTalha};
+    return {{titulo, cabecalho, explicacao,
+             QStringLiteral("Retorna ao preenchimento da declaração sem importar dados"), secaoAjuda},
+            {QStringLiteral("Importação do Demonstrativo de ") + plural,
+             QStringLiteral("Selecione a unidade e a pasta em que está o arquivo gerado pela opção \"Exportar para o "
+                            "VAXO2003\" do Menu Ferramentas no programa \"")
+                 + plural + QStringLiteral(" 2002.\""),
+             QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação do ") + singular
+                 + QStringLiteral(" deve ser feita para esta declaração por meio de arquivo gerado pela opção "
+                                  "\"Exportar para o VAXO2003\" do menu Ferramentas no programa ")
+                 + plural + QStringLiteral(" 2002."),
+             secaoAjuda}};
 }
 
-TFMImportacaoTelaSelecaoGenerica::Textos textosSelecaoTalha()
+TelasImportacao telas(Importacao tipo)
 {
-    return {QStringLiteral("Importação de Atividade Rural"),
-            QStringLiteral("Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o "
-                           "VAXO2003\" do programa TALHA 2002."),
-            QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação da Atividade Rural deve "
-                           "ser feita para esta declaração por meio de arquivo gerado pela opção \"Exportar para o "
-                           "VAXO2003\" do programa TALHA 2002."),
-            kSecaoAjudaTalha};
+    const QString titulo = QStringLiteral("Importação de dados de Ganhos de Capital");
+    switch (tipo) {
+    case Importacao::kGanhosCapital:
+        return telasDemonstrativo(
+            titulo, QStringLiteral("IMPORTAÇÃO DO PROGRAMA MOVO 2002"),
+            QStringLiteral("Os dados do Demonstrativo de ganhos de capital devem ser preenchidos por meio do programa "
+                           "MOVO 2002 e, em seguida, feita a importação para esta declaração.\rNo caso de ganho de "
+                           "capital decorrente da alienação de bens ou direitos e da liquidação ou resgate de "
+                           "aplicações financeiras, adquiridos em moeda estrangeira, e alienação de moeda estrangeira "
+                           "em espécie, use a opção Ganhos de Capital - Moeda Estrangeira."),
+            QStringLiteral("Ganhos de Capital"), QStringLiteral("Ganho de Capital"),
+            QStringLiteral("importacaoMovo"));
+    case Importacao::kMoedaEstrangeira:
+        return telasDemonstrativo(
+            titulo + QStringLiteral(" - Moeda Estrangeira"), QStringLiteral("IMPORTAÇÃO DO PROGRAMA MOKA 2002"),
+            QStringLiteral("Os dados do Demonstrativo de ganhos de capital moeda estrangeira devem ser preenchidos "
+                           "por meio do programa MOKA 2002 e, em seguida, feita a importação para esta declaração."),
+            QStringLiteral("Ganhos de Capital Moeda Estrangeira"), QStringLiteral("Ganho de Capital Moeda Estrangeira"),
+            QStringLiteral("importacaoMoka"));
+    case Importacao::kCarneLince: {
+        const QString secao = QStringLiteral("importacaoCarneLince");
+        return {{QStringLiteral("Importação de dados do Carnê-lince"),
+                 QStringLiteral("IMPORTAÇÃO DE DADOS DO PROGRAMA CARNÊ-LINCE 2002"),
+                 QStringLiteral("Os dados desta ficha podem ser importados do programa Carnê-lince de 2002 ou "
+                                "preenchidos pelo declarante."),
+                 QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-lince."),
+                 secao},
+                {QStringLiteral("Importação do Carnê-lince"),
+                 QStringLiteral("Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o "
+                                "VAXO2003\" do programa Carnê-lince 2002."),
+                 QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação do Carnê-lince "
+                                "deve ser feita para esta declaração por meio de arquivo gerado pela opção "
+                                "\"Exportar para o VAXO2003\" do programa Carnê-lince 2002."),
+                 secao}};
+    }
+    case Importacao::kAtividadeRural:
+        break;
+    }
+    // Where the rural bookkeeping program's export comes from and what the
+    // ficha takes from it.
+    const QString secao = QStringLiteral("importacaoTalha");
+    return {{QStringLiteral("Importação de dados de Atividade Rural"),
+             QStringLiteral("Importação de dados do Programa TALHA 2002"),
+             QStringLiteral("Os dados desta ficha podem ser importados do programa TALHA de 2002 ou preenchidos pelo "
+                            "declarante. A importação só pode ser realizada para imóvel rural no Brasil."),
+             QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do programa TALHA 2002."),
+             secao},
+            {QStringLiteral("Importação de Atividade Rural"),
+             QStringLiteral("Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o "
+                            "VAXO2003\" do programa TALHA 2002."),
+             QStringLiteral("Esta unidade/pasta não contém arquivos exportados. A importação da Atividade Rural deve "
+                            "ser feita para esta declaração por meio de arquivo gerado pela opção \"Exportar para o "
+                            "VAXO2003\" do programa TALHA 2002."),
+             secao}};
 }
 
-// Asks the use case's questions; false when the user kept what is there
-// (or a failure was shown).
-bool confirmarSubstituicao(CasoImportarDemonstrativo& caso, const IdDeclaracao& id, Respostas& respostas)
+// Asks the use case's questions: whether the user let what is there be
+// replaced; nothing when a failure was shown.
+std::optional<bool> confirmarSubstituicao(CasoImportarDemonstrativo& caso, const IdDeclaracao& id,
+                                          Respostas& respostas)
 {
     bool recusada = false;
     const bool perguntado = ComandosArquivo::executar([&] {
@@ -166,7 +227,9 @@ bool confirmarSubstituicao(CasoImportarDemonstrativo& caso, const IdDeclaracao& 
             recusada = recusada || !sim;
         }
     });
-    return perguntado && !recusada;
+    if (!perguntado)
+        return std::nullopt;
+    return !recusada;
 }
 
 // Imports one file into the declaration open in the window; the notice of
@@ -198,26 +261,6 @@ std::optional<Notificacao> importarArquivo(TFMPrincipal& janela, CasoImportarDem
     return std::nullopt;
 }
 
-// The rural import through its two screens: the start screen, the question
-// when the months are filled, then the choice of the place and the file.
-void importarPelasTelas(TFMPrincipal& janela, CasoImportarDemonstrativo& caso)
-{
-    const IdDeclaracaoPtr aberta = janela.declaracaoAberta();
-    TFMImportacaoTelaInicialGenerica inicio(
-        textosInicioTalha(),
-        [&] {
-            Respostas respostas;
-            if (!confirmarSubstituicao(caso, *aberta, respostas))
-                return;
-            TFMImportacaoTelaSelecaoGenerica selecao(
-                textosSelecaoTalha(), caso.nomeArquivo(aberta->getCPF()),
-                [&](const QString& arquivo) { return importarArquivo(janela, caso, arquivo, respostas); }, &janela);
-            selecao.exec();
-        },
-        &janela);
-    inicio.exec();
-}
-
 } // namespace
 
 void ComandosArquivo::importar(TFMPrincipal& janela, Importacao tipo)
@@ -225,46 +268,45 @@ void ComandosArquivo::importar(TFMPrincipal& janela, Importacao tipo)
     const IdDeclaracaoPtr aberta = janela.declaracaoAberta();
     if (!aberta)
         return;
-    IFachadaVAXO& fachada = FachadaJanelas::fachada();
     using Tipo = CasoImportarDemonstrativo::Tipo;
     Tipo tipoCaso = Tipo::kGanhosCapital;
-    QString titulo;
     switch (tipo) {
-    case Importacao::kGanhosCapital:
-        titulo = QStringLiteral("Importação do Demonstrativo de Ganhos de Capital");
-        break;
-    case Importacao::kMoedaEstrangeira:
-        tipoCaso = Tipo::kMoedaEstrangeira;
-        titulo = QStringLiteral("Importação do Demonstrativo de Ganhos de Capital Moeda Estrangeira");
-        break;
-    case Importacao::kCarneLince:
-        tipoCaso = Tipo::kCarneLince;
-        titulo = QStringLiteral("Importação do Carnê-lince");
-        break;
-    case Importacao::kAtividadeRural:
-        tipoCaso = Tipo::kAtividadeRural;
-        titulo = QStringLiteral("Importação de Atividade Rural");
-        break;
+    case Importacao::kGanhosCapital: break;
+    case Importacao::kMoedaEstrangeira: tipoCaso = Tipo::kMoedaEstrangeira; break;
+    case Importacao::kCarneLince: tipoCaso = Tipo::kCarneLince; break;
+    case Importacao::kAtividadeRural: tipoCaso = Tipo::kAtividadeRural; break;
     }
-    CasoImportarDemonstrativo caso(fachada, tipoCaso);
-    if (tipo == Importacao::kAtividadeRural) {
-        importarPelasTelas(janela, caso);
-        return;
-    }
-    if (tipo == Importacao::kMoedaEstrangeira)
-        TMsgErro::ExibirDialogo(kAvisoMoka, kTituloAvisoMoka, 0, Botao::Ok, TipoDialogo::Informacao);
-
-    // The sibling program names its export after the CPF.
-    const QString nome = caso.nomeArquivo(aberta->getCPF());
-    const QString filtro = QStringLiteral("%1 (%2 %3);;Todos os arquivos (*)").arg(titulo, nome, nome.toUpper());
-    const QString arquivo =
-        IDialogosArquivo::servico().abrirArquivo(titulo, TIni::obter()->getDirAplicacao(), filtro);
-    if (arquivo.isEmpty())
-        return;
-
-    Respostas respostas;
-    if (!confirmarSubstituicao(caso, *aberta, respostas))
-        return;
-    if (const auto sucesso = importarArquivo(janela, caso, arquivo, respostas))
-        mostrar(*sucesso);
+    CasoImportarDemonstrativo caso(FachadaJanelas::fachada(), tipoCaso);
+    // A filled demonstrative is asked about as each file's turn comes; a
+    // filled monthly ficha before the place is chosen.
+    const bool porArquivo = tipo == Importacao::kGanhosCapital || tipo == Importacao::kMoedaEstrangeira;
+    const TelasImportacao textos = telas(tipo);
+    TFMImportacaoTelaInicialGenerica inicio(
+        textos.inicio,
+        [&] {
+            Respostas respostas;
+            if (!porArquivo && !confirmarSubstituicao(caso, *aberta, respostas).value_or(false))
+                return;
+            const auto importador = [&](const QString& arquivo) {
+                TFMImportacaoTelaSelecaoGenerica::Desfecho desfecho;
+                Respostas doArquivo = respostas;
+                if (porArquivo) {
+                    const IdDeclaracaoPtr id = janela.declaracaoAberta();
+                    const std::optional<bool> substituir =
+                        id ? confirmarSubstituicao(caso, *id, doArquivo) : std::nullopt;
+                    // No skips this file; the next one still has its turn.
+                    desfecho.seguir = substituir.has_value();
+                    if (!substituir.value_or(false))
+                        return desfecho;
+                }
+                desfecho.sucesso = importarArquivo(janela, caso, arquivo, doArquivo);
+                desfecho.seguir = desfecho.sucesso.has_value();
+                return desfecho;
+            };
+            TFMImportacaoTelaSelecaoGenerica selecao(textos.selecao, caso.nomeArquivo(aberta->getCPF()), importador,
+                                                     &janela);
+            selecao.exec();
+        },
+        &janela);
+    inicio.exec();
 }

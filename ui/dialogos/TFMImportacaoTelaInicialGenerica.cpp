@@ -14,7 +14,9 @@ TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(const Textos&
     ui_->setupUi(this);
     setWindowTitle(textos.titulo);
     ui_->rotuloCabecalho->setText(textos.cabecalho);
-    ui_->rotuloExplicacao->setText(textos.explicacao);
+    // The sibling programs' texts break their lines with a carriage return.
+    QString explicacao = textos.explicacao;
+    ui_->rotuloExplicacao->setText(explicacao.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     ui_->rotuloFechar->setText(textos.fechar);
     // Each button is told by the sentence beside it.
     ui_->botaoSelecao->setAccessibleDescription(ui_->rotuloSelecao->text());

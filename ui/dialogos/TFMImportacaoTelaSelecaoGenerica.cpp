@@ -175,12 +175,14 @@ void TFMImportacaoTelaSelecaoGenerica::importar()
     });
     std::optional<Notificacao> sucesso;
     for (const QString& arquivo : arquivos) {
-        const std::optional<Notificacao> resultado = importador_(arquivo);
-        if (!resultado)
+        const Desfecho desfecho = importador_(arquivo);
+        if (!desfecho.seguir)
             return;
-        sucesso = resultado;
+        if (desfecho.sucesso)
+            sucesso = desfecho.sucesso;
     }
-    if (sucesso)
-        TMsgErro::ExibirDialogo(sucesso->mensagem, sucesso->titulo, 0, Botao::Ok, sucesso->tipo);
+    if (!sucesso)
+        return;
+    TMsgErro::ExibirDialogo(sucesso->mensagem, sucesso->titulo, 0, Botao::Ok, sucesso->tipo);
     accept();
 }

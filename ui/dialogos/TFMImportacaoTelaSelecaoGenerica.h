@@ -19,8 +19,10 @@ class TFMImportacaoTelaSelecaoGenerica;
 // as the sibling program names the declaration's export. A folder without
 // one shows the panel that says where the file comes from. "&Importar"
 // hands each selected file, in list order, to the importer: an error (shown
-// by the importer) ends the loop and keeps the screen open; otherwise the
-// importer's notice of success is shown and the screen closes.
+// by the importer) ends the loop and keeps the screen open; a file the user
+// chose to skip (kept what was there) lets the loop go on. When at least one
+// file came in, the importer's notice of success is shown and the screen
+// closes; otherwise it stays open.
 //
 // Controls by objectName: caixaUnidade, botaoOutraPasta, rotuloPasta,
 // listaPastas ("..", then the subfolders), listaArquivos, painelVazio,
@@ -38,8 +40,13 @@ public:
         QString pastaVazia;
         QString secaoAjuda;
     };
-    // Imports one file; nothing when it was refused (the importer told why).
-    using Importador = std::function<std::optional<Notificacao>(const QString& arquivo)>;
+    struct Desfecho {
+        // False when the file was refused (the importer told why).
+        bool seguir = false;
+        // The notice of success; nothing when the user kept what was there.
+        std::optional<Notificacao> sucesso;
+    };
+    using Importador = std::function<Desfecho(const QString& arquivo)>;
 
     TFMImportacaoTelaSelecaoGenerica(const Textos& textos, const QString& nomeArquivo, Importador importador,
                                      QWidget* pai = nullptr);
