@@ -1,4 +1,5 @@
 #include "JanelaTeste.h"
+#include "ObservacaoTeste.h"
 #include "RegistroTestes.h"
 
 #include "TVAXONavigator.h"
@@ -157,26 +158,6 @@ QString lido(IFachadaVAXO& f, const IdDeclaracao& id, const QString& campo)
     if (campo == u"pagamento.pago")
         return moeda(p->getValorPago());
     return moeda(p->getValorDedutivel());
-}
-
-// With VAXO_CAPTURAS=DIR, the window as it stands is saved as DIR/nome.png
-// for a person to look at.
-void capturar(QWidget* janela, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
-    if (pasta.isEmpty())
-        return;
-    QTest::qWait(100);
-    janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
-}
-
-bool mensagemCom(const ServicoMensagensRoteiro& m, const QString& texto)
-{
-    for (const QString& t : m.textos()) {
-        if (t.contains(texto))
-            return true;
-    }
-    return false;
 }
 
 } // namespace

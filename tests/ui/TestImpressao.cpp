@@ -1,4 +1,5 @@
 #include "JanelaTeste.h"
+#include "ObservacaoTeste.h"
 #include "RegistroTestes.h"
 
 #include "TfrImpressao.h"
@@ -75,14 +76,6 @@ void clicar(QWidget* janela, const QString& nome)
 QString paginaAtual(QWidget* janela)
 {
     return filho<QStackedWidget>(janela, QStringLiteral("paginas"))->currentWidget()->objectName();
-}
-
-// With VAXO_CAPTURAS=DIR the window is saved as DIR/nome.png.
-void capturar(QWidget* janela, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
-    if (!pasta.isEmpty())
-        janela->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
 }
 
 void selecionarCpfs(QWidget* janela, const QStringList& cpfs)

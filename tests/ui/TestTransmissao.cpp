@@ -1,6 +1,7 @@
 #include "RegistroTestes.h"
 
 #include "JanelaTeste.h"
+#include "ObservacaoTeste.h"
 #include "transmission/AmbienteTransmissao.h"
 
 #include "INavegador.h"
@@ -112,14 +113,6 @@ QTreeWidget* listaDe(QWidget* dialogo)
 QString textoDe(QWidget* dialogo, const char* rotulo)
 {
     return dialogo->findChild<QLabel*>(QString::fromLatin1(rotulo))->text();
-}
-
-// With VAXO_CAPTURAS=DIR, the dialog as it stands, for a person to look at.
-void capturar(QWidget* dialogo, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VAXO_CAPTURAS");
-    if (!pasta.isEmpty())
-        dialogo->grab().save(pasta + u'/' + nome + QStringLiteral(".png"));
 }
 
 QAbstractButton* botaoDe(QWidget* dialogo, const char* nome)
