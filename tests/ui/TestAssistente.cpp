@@ -389,7 +389,7 @@ private slots:
         }
         QCOMPARE(semNome, QStringList());
 
-        // "&Ajuda" opens the assistant's own help.
+        // "Aj&uda" opens the assistant's own help.
         RespondedorModal::clicarEm(&w, QStringLiteral("bbAjuda"));
         auto* ajuda = w.findChild<JanelaAjuda*>(QStringLiteral("JanelaAjuda"));
         QVERIFY(ajuda && ajuda->isVisible());

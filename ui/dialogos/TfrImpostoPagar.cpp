@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <cmath>
 
 TfrImpostoPagar::TfrImpostoPagar(double saldo, int maximoQuotas, int numeroQuotas, QWidget* pai)
@@ -20,8 +21,10 @@ TfrImpostoPagar::TfrImpostoPagar(double saldo, int maximoQuotas, int numeroQuota
     connect(ui_->botaoOk, &QPushButton::clicked, this, &QDialog::accept);
     mostrarValorQuota();
     // The number of quotas is the one answer asked for here.
-    ui_->eQuotas->setFocus();
-    ui_->eQuotas->selectAll();
+    QTimer::singleShot(0, ui_->eQuotas, [quotas = ui_->eQuotas] {
+        quotas->setFocus(Qt::OtherFocusReason);
+        quotas->selectAll();
+    });
 }
 
 TfrImpostoPagar::~TfrImpostoPagar() = default;

@@ -134,6 +134,11 @@ void TfrListaIdDeclaracoes::abrir(const IdDeclaracaoPtr&)
         adicionar(id);
     colunaAtual_ = porCPF_ ? 0 : 1;
     ordenarPorColuna(colunaAtual_);
+    // The dialogs open on their list: the arrows move through it, Space chooses.
+    QTreeWidget* arvore = lista();
+    if (arvore->topLevelItemCount() > 0)
+        arvore->setCurrentItem(arvore->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    arvore->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrListaIdDeclaracoes::ordenarPorColuna(int coluna)

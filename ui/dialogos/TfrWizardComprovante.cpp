@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -189,14 +190,19 @@ void TfrWizardComprovante::mostrarPagina(int indice)
     contextoAjuda_ = kContextos[indice];
     QWidget* primeiro = nullptr;
     switch (indice) {
+    case 0: primeiro = ui_->rbDependente->isChecked() ? ui_->rbDependente : ui_->rbTitular; break;
     case 1: primeiro = ui_->leNomeFonte; break;
     case 2: primeiro = ui_->eTotalRendimentos; break;
     case 3: primeiro = ui_->eParcelaIsentaAposentadoria; break;
     case 4: primeiro = ui_->eDecimoTerceiro; break;
     default: break;
     }
-    if (primeiro)
+    if (primeiro) {
         primeiro->setFocus(Qt::OtherFocusReason);
+        // Before the window is shown the focus is given once it is.
+        if (!isVisible())
+            QTimer::singleShot(0, primeiro, [primeiro] { primeiro->setFocus(Qt::OtherFocusReason); });
+    }
 }
 
 void TfrWizardComprovante::bProximoClick()
