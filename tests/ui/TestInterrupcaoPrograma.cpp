@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -69,6 +70,10 @@ private:
     bool esperarJanela(const QString& padrao, int limiteMs = 30000);
 
     QTemporaryDir dir_;
+    // The folder the backup copies go to, chosen in the program's folder
+    // tree: right under the temporary folder, so that two names lead to it
+    // (the cycle's Copias is a link to it).
+    QTemporaryDir copias_{QDir::tempPath() + QStringLiteral("/vaxo-copias-XXXXXX")};
     QString base_;
     QString tabelas_;
     quint32 semente_ = 20030430;
@@ -80,7 +85,9 @@ private:
     std::unique_ptr<ConferenciaInterrupcao> conferencia_;
     Estado estadoBase_;
     QMap<QString, QByteArray> jsonBase_;
-    int mortosEscrevendo_ = 0;
+    // Where the kills left the files: as before, as after, or neither
+    // (killed during the write, or a save of another moment).
+    QMap<QString, int> resultados_;
     int jsonComparados_ = 0;
 };
 
@@ -125,6 +132,7 @@ void TestInterrupcaoPrograma::initTestCase()
                              .arg(faltam.join(QStringLiteral(", ")))));
 
     QVERIFY(dir_.isValid());
+    QVERIFY(copias_.isValid());
     tabelas_ = qEnvironmentVariable("VAXO_DADOS_TESTE");
     bool ok = false;
     const int ciclos = qEnvironmentVariableIntValue("VAXO_CICLOS_PROGRAMA", &ok);
@@ -162,7 +170,7 @@ void TestInterrupcaoPrograma::initTestCase()
     // restore brings back is the same declaration later on, with every
     // special demonstrative and its assets of another generation.
     base_ = dir_.filePath(QStringLiteral("base"));
-    for (const char* pasta : {"Dados", "GRAVADAS", "Copias", "Arquivos"})
+    for (const char* pasta : {"Dados", "GRAVADAS", "Arquivos"})
         QVERIFY(QDir().mkpath(base_ + u'/' + QLatin1String(pasta)));
     {
         QTemporaryDir outra;
@@ -199,10 +207,11 @@ void TestInterrupcaoPrograma::initTestCase()
         QVERIFY2(r.status == 0, r.erro.constData());
     }
     // What the delivery file left is the state every cycle starts from.
-    for (const char* pasta : {"Dados", "GRAVADAS", "Copias"}) {
+    for (const char* pasta : {"Dados", "GRAVADAS"}) {
         QDir(base_ + u'/' + QLatin1String(pasta)).removeRecursively();
         copiarPasta(pastaCiclo() + u'/' + QLatin1String(pasta), base_ + u'/' + QLatin1String(pasta));
     }
+    copiarPasta(copias_.path(), dir_.filePath(QStringLiteral("copias-base")));
     prepararCiclo();
     estadoBase_ = conferencia_->lerEstado();
     jsonBase_ = exportar();
@@ -212,9 +221,10 @@ void TestInterrupcaoPrograma::initTestCase()
 void TestInterrupcaoPrograma::cleanupTestCase()
 {
     if (conferencia_) {
-        qInfo("Interrupções durante a escrita (algum arquivo mudou): %d; declarações comparadas pelo JSON: %d; "
-              "sobras de gravação encontradas: %s",
-              mortosEscrevendo_, jsonComparados_, qPrintable(conferencia_->sobrasTexto()));
+        qInfo("Arquivos deixados como antes: %d, como depois: %d, de outro modo: %d; declarações comparadas pelo "
+              "JSON: %d; sobras de gravação encontradas: %s",
+              resultados_.value(QStringLiteral("antes")), resultados_.value(QStringLiteral("depois")),
+              resultados_.value(QStringLiteral("outro")), jsonComparados_, qPrintable(conferencia_->sobrasTexto()));
     }
     for (QProcess* p : {&openbox_, &xvfb_}) {
         if (p->state() != QProcess::NotRunning) {
@@ -229,8 +239,12 @@ void TestInterrupcaoPrograma::cleanupTestCase()
 
 void TestInterrupcaoPrograma::prepararCiclo()
 {
+    // The link is removed, not what it leads to.
     QDir(pastaCiclo()).removeRecursively();
     copiarPasta(base_, pastaCiclo());
+    QDir(copias_.path()).removeRecursively();
+    copiarPasta(dir_.filePath(QStringLiteral("copias-base")), copias_.path());
+    QFile::link(copias_.path(), pastaCiclo() + QStringLiteral("/Copias"));
 }
 
 QMap<QString, QByteArray> TestInterrupcaoPrograma::exportar()
@@ -321,7 +335,6 @@ bool TestInterrupcaoPrograma::conduzirAteGravar(Operacao operacao, QProcess& pro
         if (!esperar(QStringLiteral("^Abrir declaração")))
             return false;
         // The list, its row found by typing the CPF's first digits.
-        tecla(QStringLiteral("shift+Tab"));
         digitar(kCPF.left(3));
         tecla(QStringLiteral("Return"));
         if (!esperar(QStringLiteral("^VAXO2003 111")))
@@ -368,17 +381,24 @@ bool TestInterrupcaoPrograma::conduzirAteGravar(Operacao operacao, QProcess& pro
             return false;
         tecla(QStringLiteral("space alt+v"));
         // The folder tree, from "/": open each folder of the path and find
-        // the next by typing its name.
-        QThread::msleep(300);
-        for (const QString& parte : QDir(pastaCiclo() + QStringLiteral("/Copias")).absolutePath().split(u'/', Qt::SkipEmptyParts)) {
+        // the next by typing its name, once the folder is read, and again
+        // (a new search from the next row comes back to the one name): a
+        // keystroke taken while the folder was still read restarts the search.
+        for (const QString& parte : QDir(copias_.path()).canonicalPath().split(u'/', Qt::SkipEmptyParts)) {
             tecla(QStringLiteral("Right"));
-            QThread::msleep(300);
+            QThread::msleep(800);
             digitar(parte);
-            QThread::msleep(200);
+            QThread::msleep(600);
+            digitar(parte);
+            QThread::msleep(300);
         }
         tecla(QStringLiteral("alt+g"));
-        // The copy is there already: replace it.
-        return esperar(QStringLiteral("^Confirmação"));
+        // The copy is there already: replace it. Any other window means
+        // another folder was chosen.
+        if (esperar(QStringLiteral("^Confirmação")))
+            return true;
+        falha += QStringLiteral(" (a pasta escolhida na árvore não é %1)").arg(copias_.path());
+        return false;
     }
     case Operacao::kRestauracao:
         tecla(QStringLiteral("alt+t p r"));
@@ -430,12 +450,14 @@ void TestInterrupcaoPrograma::a_killed_program_leaves_each_declaration_as_before
     // The cycles spread over the four saves, the first ones taking the rest.
     const int ciclos = ciclos_ / 4 + (operacao < ciclos_ % 4 ? 1 : 0);
 
-    // The state before the save and the one it leaves, run once whole: the
-    // save ends when the files stop changing; the kills land up to a little
-    // past that moment.
+    // The state before the save and the one it leaves, run once whole; the
+    // files are watched from the key on, for when they start and stop
+    // changing: the kills land from a little before the first change to a
+    // little after the last, so before, during and after the writes.
     prepararCiclo();
     QString falha;
-    qint64 duracao = 0;
+    qint64 inicio = -1;
+    qint64 fim = 0;
     Estado antes;
     Estado depois;
     {
@@ -450,16 +472,16 @@ void TestInterrupcaoPrograma::a_killed_program_leaves_each_declaration_as_before
         relogio.start();
         dispararGravacao(op);
         Estado ultimo = antes;
-        qint64 mudou = relogio.elapsed();
-        while (relogio.elapsed() - mudou < 2000 && relogio.elapsed() < 60000) {
-            QThread::msleep(20);
+        while (relogio.elapsed() - fim < 2000 && relogio.elapsed() < 60000) {
+            QThread::msleep(10);
             const Estado agora = conferencia_->lerEstado();
             if (agora != ultimo) {
                 ultimo = agora;
-                mudou = relogio.elapsed();
+                fim = relogio.elapsed();
+                if (inicio < 0)
+                    inicio = fim;
             }
         }
-        duracao = mudou;
         encerrar(programa);
         depois = conferencia_->lerEstado();
     }
@@ -468,11 +490,13 @@ void TestInterrupcaoPrograma::a_killed_program_leaves_each_declaration_as_before
     QVERIFY2(depois != antes, "A gravação não mudou nada");
     const QMap<QString, QByteArray> jsonDepois = exportar();
     QCOMPARE(jsonDepois.size(), 2);
-    qInfo("A gravação leva %lld ms", duracao);
+    const qint64 desde = std::max<qint64>(0, inicio - 150);
+    const qint64 ate = fim + 100;
+    qInfo("Os arquivos mudam de %lld a %lld ms após a tecla; mortes de %lld a %lld ms", inicio, fim, desde, ate);
 
     for (int ciclo = 0; ciclo < ciclos; ++ciclo) {
         prepararCiclo();
-        const int espera = static_cast<int>(aleatorio_.bounded(static_cast<quint32>(duracao * 5 / 4) + 50));
+        const auto espera = static_cast<qint64>(aleatorio_.bounded(static_cast<quint32>(desde), static_cast<quint32>(ate)));
         QProcess programa;
         const bool chegou = conduzirAteGravar(op, programa, falha);
         if (!chegou)
@@ -483,12 +507,13 @@ void TestInterrupcaoPrograma::a_killed_program_leaves_each_declaration_as_before
         encerrar(programa);
 
         const Estado agora = conferencia_->lerEstado();
-        if (semTrava(agora) != semTrava(antes) && semTrava(agora) != semTrava(depois))
-            ++mortosEscrevendo_;
-        const QString contexto = QStringLiteral("ciclo %1, morto %2 ms após a tecla, a gravação leva %3 ms (semente %4)")
+        const QString resultado = semTrava(agora) == semTrava(antes)
+            ? QStringLiteral("antes")
+            : (semTrava(agora) == semTrava(depois) ? QStringLiteral("depois") : QStringLiteral("outro"));
+        ++resultados_[resultado];
+        const QString contexto = QStringLiteral("ciclo %1, morto %2 ms após a tecla (semente %3)")
                                      .arg(ciclo)
                                      .arg(espera)
-                                     .arg(duracao)
                                      .arg(semente_);
         // The documents are compared when the program has run again.
         const QString falhaArquivos =
