@@ -135,12 +135,6 @@ public:
             const QList<QByteArray> atual = documentos(agora, cpf);
             if (atual == documentos(antes, cpf) || atual == documentos(depois, cpf))
                 continue;
-            if (diferentes) {
-                const QString falha = diferentes(cpf);
-                if (falha.isEmpty())
-                    continue;
-                return falha;
-            }
             QStringList lista;
             const QStringList nomes{QStringLiteral("DEC"), QStringLiteral("GC"), QStringLiteral("VC")};
             for (int i = 0; i < 3; ++i) {
@@ -149,8 +143,11 @@ public:
                     : (atual[i] == documentos(depois, cpf)[i] ? QStringLiteral("depois") : QStringLiteral("outro"));
                 lista << nomes[i] + u'=' + (atual[i].isNull() ? QStringLiteral("ausente") : estado);
             }
-            return QStringLiteral("A declaração %1 não está nem como antes nem como depois: %2")
-                .arg(cpf, lista.join(QStringLiteral(", ")));
+            const QString falha = diferentes
+                ? diferentes(cpf)
+                : QStringLiteral("A declaração %1 não está nem como antes nem como depois").arg(cpf);
+            if (!falha.isEmpty())
+                return falha + QStringLiteral(": ") + lista.join(QStringLiteral(", "));
         }
         return QString();
     }

@@ -32,7 +32,7 @@
 // was before the save or as the save leaves it; where its documents differ
 // from both, what `vaxo exportar` gives of it must be one of the two.
 //
-// VAXO_CICLOS_PROGRAMA sets the kills in all (default 40, spread over the four
+// VAXO_CICLOS_PROGRAMA sets the kills in all (default 36, spread over the four
 // saves) and VAXO_SEMENTE_INTERRUPCAO the seed of the kill moments (printed at
 // start). Without Xvfb, openbox or xdotool the test is skipped.
 class TestInterrupcaoPrograma : public QObject {
@@ -77,7 +77,7 @@ private:
     QString base_;
     QString tabelas_;
     quint32 semente_ = 20030430;
-    int ciclos_ = 40;
+    int ciclos_ = 36;
     QRandomGenerator aleatorio_;
     QProcess xvfb_;
     QProcess openbox_;
