@@ -34,6 +34,15 @@ QStringView aparado(QStringView texto)
     return texto.trimmed();
 }
 
+// Whether the text holds a line break or another control character.
+bool temControle(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c.unicode() < u' ')
+            return true;
+    return false;
+}
+
 // An amount as read from a file, written by setInteiro or by setDecimal
 // ("-1.234,56"), is a sign, digits and separators: its digits go straight
 // into the line, as numeroConvertido would place them. Anything else takes
@@ -160,6 +169,14 @@ void TCampoTXT::atribuir(QStringView texto, const QString* inteiro)
 
     if (d_->letra == u'C') {
         valor_ = guardar();
+        // A line break typed into a text (a multi-line discrimination) would
+        // split the record across two lines of the file: each control
+        // character is written as a blank.
+        if (temControle(valor_)) {
+            for (QChar& c : valor_)
+                if (c.unicode() < u' ')
+                    c = u' ';
+        }
     } else if (d_->letra == u'I' || d_->letra == u'D') {
         if (aparado.compare(u"S", Qt::CaseInsensitive) == 0 || aparado.compare(u"N", Qt::CaseInsensitive) == 0)
             valor_ = guardar();

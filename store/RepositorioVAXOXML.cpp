@@ -663,8 +663,24 @@ void RepositorioVAXOXML::adotarDeclaracao(const QString& dirDadosOrigem, const Q
 
     QDir().mkpath(dir_ + identificador);
     const QString mensagem = QStringLiteral("Repositório XML - Erro salvando o arquivo de Declaração!");
-    for (const Copia& copia : copias)
-        gravarBytes(copia.para, copia.bytes, mensagem);
-    substituirNoRegistro(*id);
-    salvarRegistro();
+    // The three documents and the register are replaced as one whole, through
+    // the list of renames, so that a run stopped at any moment leaves the
+    // declaration as it was or as brought in, never the new demonstratives
+    // beside the old declaration. A store that already waits writes them with
+    // the rest.
+    const bool adiar = std::exchange(adiar_, true);
+    try {
+        for (const Copia& copia : copias)
+            gravarBytes(copia.para, copia.bytes, mensagem);
+        substituirNoRegistro(*id);
+        salvarRegistro();
+    } catch (...) {
+        adiar_ = adiar;
+        if (!adiar_)
+            pendentes_.clear();
+        throw;
+    }
+    adiar_ = adiar;
+    if (!adiar_)
+        gravarPendentes();
 }

@@ -1,34 +1,25 @@
 #include "ArquivoAnteriorTeste.h"
-#include "DeclaracaoProntaTeste.h"
+#include "ConferenciaInterrupcao.h"
+#include "DeclaracaoGrandeTeste.h"
 #include "ExecucaoCli.h"
 #include "PastasTeste.h"
 
 #include "../delivery/DemonstrativosExemplo.h"
 
-#include "core/Excecao.h"
 #include "delivery/GeradorTXT.h"
-#include "delivery/LeiautesTXT.h"
-#include "delivery/RepositorioDeclaracaoCentralTXT.h"
-#include "model/Bem.h"
-#include "model/ColecaoBens.h"
 #include "model/Declaracao.h"
 #include "services/FabricaVAXO.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
 // The command line is killed at random moments while it writes; afterwards
 // every declaration opens, the register agrees with the folders, no file is
@@ -55,17 +46,12 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // Every file of the data folder and of the delivery folder, by its path
-    // under the cycle's folder.
-    using Estado = QMap<QString, QByteArray>;
+    using Estado = ConferenciaInterrupcao::Estado;
 
     QString pastaCiclo() const { return dir_.filePath(QStringLiteral("ciclo")); }
     QStringList argumentos(const QStringList& comando) const;
     void prepararCiclo();
-    static Estado lerEstado(const QString& raiz);
-    // What went wrong with the files of the cycle's folder, empty when all is
-    // well; the leftover files found are added to `sobras`.
-    QString conferirArquivos(const Estado& antes, const Estado& depois, const Estado& agora, bool contarSobras = true);
+    Estado lerEstado() const { return conferencia_->lerEstado(); }
     // What the program finds when it runs again.
     QString conferirPrograma(const Estado& depois);
 
@@ -77,7 +63,7 @@ private:
     int ciclos_ = 5;
     QRandomGenerator aleatorio_;
     Estado antes_;
-    QMap<QString, int> sobras_;
+    std::unique_ptr<ConferenciaInterrupcao> conferencia_;
     int mortosEscrevendo_ = 0;
 };
 
@@ -88,58 +74,12 @@ const QString kOutroCPF = QStringLiteral("52998224725");
 const QString kCPFAnterior = QStringLiteral("12345678909");
 constexpr int kBens = 600;
 
-// The names of the store and of the delivery folder; anything else there is a
-// leftover of an interrupted write.
-const QRegularExpression kArquivoRepositorio(QStringLiteral(R"(^Dados/(declaracoes\.xml|(\d{11})/(DEC|GC|VC)\2\.xml)$)"));
+// The delivery files and backup copies the commands write.
 const QRegularExpression kArquivoEntrega(QStringLiteral(R"(^Gravadas/\d{11}-VAXO-2003-2002-ORIGI\.(DEC|DBK|BAK)$)"));
 
-// Many assets of valid kinds, whose amounts carry the generation given.
-void incluirBens(IFachadaVAXO& fachada, const IdDeclaracao& id, int geracao)
-{
-    static const char* const kCodigos[] = {"11", "12", "13", "21", "31", "41", "51", "61", "71", "81", "99"};
-    for (int i = 0; i < kBens; ++i) {
-        auto bem = std::make_unique<Bem>();
-        bem->setCodigo(QString::fromLatin1(kCodigos[i % std::size(kCodigos)]));
-        bem->setDiscriminacao(QStringLiteral("Imóvel número %1 situado à rua das Acácias, São Paulo").arg(i));
-        bem->setValorAnoAnterior(1000 * geracao + i);
-        bem->setValorAnoAtual(1000 * geracao + i + 0.5);
-        fachada.incluirBem(id, std::move(bem));
-    }
-    fachada.salvarBens(id);
-}
-
-// A full declaration with every answer a delivery file needs, a balance to pay
-// and many assets, so that its documents take a while to write.
 IdDeclaracao declaracaoGrande(IFachadaVAXO& fachada, int geracao)
 {
-    const IdDeclaracao id = declaracaoProntaTeste(fachada, kCPF, true, 60000, 5000, 3);
-    incluirBens(fachada, id, geracao);
-    return id;
-}
-
-// The three documents of a declaration (null bytes for one that is absent).
-QList<QByteArray> documentos(const QMap<QString, QByteArray>& estado, const QString& cpf)
-{
-    QList<QByteArray> lista;
-    for (const char* prefixo : {"DEC", "GC", "VC"})
-        lista << estado.value(QStringLiteral("Dados/%1/%2%1.xml").arg(cpf, QLatin1String(prefixo)));
-    return lista;
-}
-
-QDomElement identidade(const QByteArray& dec)
-{
-    QDomDocument documento;
-    documento.setContent(dec, true);
-    return documento.documentElement().firstChildElement(QStringLiteral("IdDeclaracao"));
-}
-
-QMap<QString, QString> atributos(const QDomElement& e)
-{
-    QMap<QString, QString> mapa;
-    const QDomNamedNodeMap lista = e.attributes();
-    for (int i = 0; i < lista.count(); ++i)
-        mapa.insert(lista.item(i).nodeName(), lista.item(i).nodeValue());
-    return mapa;
+    return declaracaoGrandeTeste(fachada, kCPF, kBens, geracao);
 }
 
 } // namespace
@@ -171,6 +111,10 @@ void TestCliInterrupcao::initTestCase()
 
     // The backup copy a restore brings back: the same declaration later on,
     // with every special demonstrative and its assets of another generation.
+    conferencia_ = std::make_unique<ConferenciaInterrupcao>(pastaCiclo(), tabelas_,
+                                                            dir_.filePath(QStringLiteral("validacao")),
+                                                            QStringList{QStringLiteral("Dados"), QStringLiteral("Gravadas")},
+                                                            kArquivoEntrega);
     rascunhos_ = dir_.filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(rascunhos_));
     base_ = dir_.filePath(QStringLiteral("base"));
@@ -216,37 +160,19 @@ void TestCliInterrupcao::initTestCase()
     copiarPasta(pastaCiclo() + QStringLiteral("/Gravadas"), base_ + QStringLiteral("/Gravadas"));
     QFile::remove(base_ + QStringLiteral("/Gravadas/") + kCPF + QStringLiteral("-VAXO-2003-2002-ORIGI.BAK"));
     prepararCiclo();
-    antes_ = lerEstado(pastaCiclo());
+    antes_ = lerEstado();
 }
 
 void TestCliInterrupcao::cleanupTestCase()
 {
-    QStringList lista;
-    for (auto it = sobras_.cbegin(); it != sobras_.cend(); ++it)
-        lista << QStringLiteral("%1 (%2x)").arg(it.key()).arg(it.value());
     qInfo("Interrupções durante a escrita (algum arquivo mudou): %d; sobras de gravação encontradas: %s",
-          mortosEscrevendo_, lista.isEmpty() ? "nenhuma" : qPrintable(lista.join(QStringLiteral(", "))));
+          mortosEscrevendo_, conferencia_ ? qPrintable(conferencia_->sobrasTexto()) : "nenhuma");
 }
 
 void TestCliInterrupcao::prepararCiclo()
 {
     QDir(pastaCiclo()).removeRecursively();
     copiarPasta(base_, pastaCiclo());
-}
-
-TestCliInterrupcao::Estado TestCliInterrupcao::lerEstado(const QString& raiz)
-{
-    Estado estado;
-    for (const QString& pasta : {QStringLiteral("Dados"), QStringLiteral("Gravadas")}) {
-        QDirIterator it(raiz + u'/' + pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString caminho = it.next();
-            QFile f(caminho);
-            f.open(QIODevice::ReadOnly);
-            estado.insert(caminho.mid(raiz.size() + 1), f.readAll());
-        }
-    }
-    return estado;
 }
 
 void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_after_data()
@@ -280,7 +206,7 @@ void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_a
     const ResultadoCli inteiro = executarCli(argumentos(comando), pastaCiclo());
     const qint64 duracao = relogio.elapsed();
     QVERIFY2(inteiro.status == 0, inteiro.erro.constData());
-    const Estado depois = lerEstado(pastaCiclo());
+    const Estado depois = lerEstado();
     QVERIFY(depois != antes_);
 
     for (int ciclo = 0; ciclo < ciclos_; ++ciclo) {
@@ -301,7 +227,7 @@ void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_a
             QVERIFY(processo.waitForFinished(60000));
         }
 
-        const Estado agora = lerEstado(pastaCiclo());
+        const Estado agora = lerEstado();
         if (agora != antes_ && agora != depois)
             ++mortosEscrevendo_;
         const QString contexto = QStringLiteral("ciclo %1, morto após %2 ms de %3 ms (semente %4)")
@@ -309,145 +235,24 @@ void TestCliInterrupcao::a_killed_command_leaves_each_declaration_as_before_or_a
                                      .arg(espera)
                                      .arg(duracao)
                                      .arg(semente_);
-        const QString falhaArquivos = conferirArquivos(antes_, depois, agora);
+        const QString falhaArquivos = conferencia_->conferirArquivos(antes_, depois, agora);
         QVERIFY2(falhaArquivos.isEmpty(), qPrintable(falhaArquivos + u'\n' + contexto));
         const QString falhaPrograma = conferirPrograma(depois);
         QVERIFY2(falhaPrograma.isEmpty(), qPrintable(falhaPrograma + u'\n' + contexto));
     }
 }
 
-QString TestCliInterrupcao::conferirArquivos(const Estado& antes, const Estado& depois, const Estado& noDisco,
-                                            bool contarSobras)
-{
-    // A save killed between its renames is finished by the next start, as
-    // its list names: the store is read as it will then be.
-    Estado agora = noDisco;
-    const QByteArray lista = noDisco.value(QStringLiteral("Dados/gravacao-pendente.txt"));
-    for (const QByteArray& linha : lista.split('\n')) {
-        const QString alvo = QStringLiteral("Dados/") + QString::fromUtf8(linha);
-        const auto novo = noDisco.constFind(alvo + QStringLiteral(".novo"));
-        if (!linha.isEmpty() && novo != noDisco.cend())
-            agora.insert(alvo, *novo);
-    }
-
-    QSet<QString> cpfs;
-    for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
-        const QString& nome = it.key();
-        const QRegularExpressionMatch repositorio = kArquivoRepositorio.match(nome);
-        if (repositorio.hasMatch()) {
-            // A file of the store is whole XML.
-            QDomDocument documento;
-            QString erro;
-            if (!documento.setContent(it.value(), true, &erro))
-                return QStringLiteral("%1 não é XML: %2").arg(nome, erro);
-            if (!repositorio.captured(2).isEmpty())
-                cpfs.insert(repositorio.captured(2));
-        } else if (kArquivoEntrega.match(nome).hasMatch()) {
-            // A delivery file or backup copy is the previous one or the new
-            // one; the new one may differ from the whole run's by its time of
-            // writing, so it must pass the checks of `validar`. A ".BAK" is the
-            // previous file.
-            if (nome.endsWith(QStringLiteral(".BAK"))) {
-                const QString anterior = nome.chopped(4) + QStringLiteral(".DEC");
-                if (it.value() != antes.value(anterior) && it.value() != depois.value(nome))
-                    return QStringLiteral("%1 não é cópia do arquivo anterior (%2 bytes)").arg(nome).arg(it.value().size());
-            } else if (it.value() != antes.value(nome) && it.value() != depois.value(nome)) {
-                const auto fachada = FabricaVAXO::criarFachada(dir_.filePath(QStringLiteral("validacao")), tabelas_);
-                try {
-                    RepositorioDeclaracaoCentralTXT arquivo(*fachada, LeiautesTXT::kFamiliaDeclaracao,
-                                                            pastaCiclo() + u'/' + nome);
-                    arquivo.lerIdentificacao();
-                    arquivo.validarArquivo();
-                    arquivo.verificarRegistros();
-                    if (nome.endsWith(QStringLiteral(".DEC")) && arquivo.getHash() != arquivo.calcularHash())
-                        return QStringLiteral("%1: o número de controle do arquivo não confere").arg(nome);
-                } catch (const Excecao& e) {
-                    return QStringLiteral("%1 (%2 bytes) recusado: %3").arg(nome).arg(it.value().size()).arg(e.mensagem());
-                }
-            }
-        } else if (contarSobras) {
-            sobras_[QString(nome).replace(QRegularExpression(QStringLiteral("\\d{11}")), QStringLiteral("CPF"))]++;
-        }
-    }
-    for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
-        if (kArquivoEntrega.match(it.key()).hasMatch() && !it.key().endsWith(QStringLiteral(".BAK"))
-            && !agora.contains(it.key()))
-            return QStringLiteral("%1 desapareceu").arg(it.key());
-    }
-
-    // Each declaration holds the documents of one moment: before or after.
-    for (const QString& cpf : cpfs) {
-        const QList<QByteArray> atual = documentos(agora, cpf);
-        if (atual != documentos(antes, cpf) && atual != documentos(depois, cpf)) {
-            QStringList diferentes;
-            const QStringList nomes{QStringLiteral("DEC"), QStringLiteral("GC"), QStringLiteral("VC")};
-            for (int i = 0; i < 3; ++i) {
-                const QString estado = atual[i] == documentos(antes, cpf)[i]
-                    ? QStringLiteral("antes")
-                    : (atual[i] == documentos(depois, cpf)[i] ? QStringLiteral("depois") : QStringLiteral("outro"));
-                diferentes << nomes[i] + u'=' + (atual[i].isNull() ? QStringLiteral("ausente") : estado);
-            }
-            return QStringLiteral("A declaração %1 não está nem como antes nem como depois do comando: %2")
-                .arg(cpf, diferentes.join(QStringLiteral(", ")));
-        }
-    }
-    return QString();
-}
-
 QString TestCliInterrupcao::conferirPrograma(const Estado& depois)
 {
-    // The register, after the start-up reconciliation, lists exactly the
-    // folders holding a declaration document, with the identity that
-    // document holds.
     const ResultadoCli lista = executarCli(argumentos({QStringLiteral("--json"), QStringLiteral("listar")}), pastaCiclo());
     if (lista.status != 0)
         return QStringLiteral("listar falhou: ") + QString::fromUtf8(lista.erro);
-    const Estado reconciliado = lerEstado(pastaCiclo());
+    const Estado reconciliado = lerEstado();
     // What the start finished of an interrupted write is still one moment.
-    const QString falha = conferirArquivos(antes_, depois, reconciliado, false);
+    const QString falha = conferencia_->conferirArquivos(antes_, depois, reconciliado, false);
     if (!falha.isEmpty())
         return QStringLiteral("Após listar: ") + falha;
-    QDomDocument registro;
-    if (!registro.setContent(reconciliado.value(QStringLiteral("Dados/declaracoes.xml")), true))
-        return QStringLiteral("declaracoes.xml não é XML após listar");
-    QStringList registrados;
-    for (QDomElement e = registro.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString cpf = e.attribute(QStringLiteral("IDDeclaracao"));
-        registrados << cpf;
-        const QByteArray dec = reconciliado.value(QStringLiteral("Dados/%1/DEC%1.xml").arg(cpf));
-        if (atributos(e) != atributos(identidade(dec)))
-            return QStringLiteral("O cadastro diz de %1 o que o seu documento não diz: %2 / %3")
-                .arg(cpf, QStringList(atributos(e).values()).join(u' '),
-                     QStringList(atributos(identidade(dec)).values()).join(u' '));
-    }
-    QStringList pastas;
-    for (auto it = reconciliado.cbegin(); it != reconciliado.cend(); ++it) {
-        const QRegularExpressionMatch m = kArquivoRepositorio.match(it.key());
-        if (m.hasMatch() && m.captured(3) == u"DEC")
-            pastas << m.captured(2);
-    }
-    QStringList listados;
-    for (const QJsonValue& v : QJsonDocument::fromJson(lista.saida).array())
-        listados << v[QStringLiteral("cpf")].toString();
-    registrados.sort();
-    listados.sort();
-    if (registrados != pastas || listados != pastas)
-        return QStringLiteral("Cadastro %1, listados %2, pastas %3")
-            .arg(registrados.join(u','), listados.join(u','), pastas.join(u','));
-
-    // Every declaration opens, with its fichas and pending items.
-    try {
-        const auto fachada = FabricaVAXO::criarFachada(pastaCiclo() + QStringLiteral("/Dados"), tabelas_);
-        const auto ids = fachada->listarIdDeclaracoes();
-        for (IdDeclaracaoPtr id = ids->primeiro(); id; id = ids->proximo(id.get())) {
-            fachada->recuperarDeclaracao(*id);
-            fachada->verificarPendencias(*id);
-            fachada->fecharDeclaracao();
-        }
-    } catch (const Excecao& e) {
-        return QStringLiteral("Uma declaração não abre: ") + e.mensagem();
-    }
-    return QString();
+    return conferencia_->conferirCadastro(reconciliado, lista.saida);
 }
 
 QObject* novoTestCliInterrupcao() { return new TestCliInterrupcao; }

@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("digitos que enchem o campo") << "N4" << "1234" << "1234" << "1234";
         QTest::newRow("texto que enche o campo") << "C3" << "ABC" << "ABC" << "ABC";
         QTest::newRow("campo de texto vazio") << "C3" << "" << "" << "   ";
+        // A text typed over lines would split its record across two lines of the file.
+        QTest::newRow("quebras de linha viram brancos")
+            << "C16" << "Casa\nFundos\r\nB\t1" << "Casa Fundos  B 1" << "Casa Fundos  B 1";
+        QTest::newRow("quebra de linha no fim aparada") << "C6" << "Casa\r\n" << "Casa" << "Casa  ";
         QTest::newRow("indicador S") << "I1" << "S" << "S" << "S";
         QTest::newRow("indicador n minusculo") << "I1" << "n" << "n" << "n";
         QTest::newRow("indicador vazio") << "I1" << "" << " " << " ";
