@@ -4,9 +4,12 @@
 
 #include "core/Formatador.h"
 
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QVarLengthArray>
+
+#include <cmath>
 
 namespace {
 
@@ -40,7 +43,7 @@ LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, boo
     fonte.setItalic(italico);
     fonte.setStyleHint(QFont::SansSerif);
     semLigaduras(fonte);
-    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_), {}};
+    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_), QRawFont::fromFont(QFont(fonte, dispositivo_)), {}, {}};
 }
 
 void LayoutRelatorio::iniciar(const QString& nomeDocumento)
@@ -185,12 +188,57 @@ double LayoutRelatorio::larguraTexto(const Estilo& e, const QString& texto) cons
         const char16_t codigo = c.unicode();
         if (codigo < 0x20 || codigo >= kLetrasGuardadas)
             return e.metricas.horizontalAdvance(texto);
-        double& avanco = e.avancos[codigo];
-        if (avanco < 0)
-            avanco = e.metricas.horizontalAdvance(c);
-        soma += avanco;
+        soma += avanco(e, codigo);
     }
     return soma;
+}
+
+double LayoutRelatorio::avanco(const Estilo& e, char16_t codigo) const
+{
+    double& avanco = e.avancos[codigo];
+    if (avanco < 0)
+        avanco = e.metricas.horizontalAdvance(QChar(codigo));
+    return avanco;
+}
+
+bool LayoutRelatorio::desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto)
+{
+    if (!e.bruta.isValid())
+        return false;
+    if (e.avancos.empty())
+        e.avancos.assign(kLetrasGuardadas, -1.0);
+    if (e.glifos.empty())
+        e.glifos.assign(kLetrasGuardadas, kGlifoNaoVisto);
+    const qsizetype n = texto.size();
+    QVarLengthArray<quint32, 64> glifos(n);
+    QVarLengthArray<QPointF, 64> posicoes(n);
+    double x = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t codigo = texto.at(i).unicode();
+        if (codigo < 0x20 || codigo >= kLetrasGuardadas)
+            return false;
+        quint32& glifo = e.glifos[codigo];
+        if (glifo == kGlifoNaoVisto) {
+            const QChar letra(codigo);
+            int quantos = 1;
+            if (!e.bruta.glyphIndexesForChars(&letra, 1, &glifo, &quantos) || quantos != 1)
+                glifo = 0;
+        }
+        // A letter the font lacks is drawn by the text engine from another font.
+        if (glifo == 0)
+            return false;
+        glifos[i] = glifo;
+        posicoes[i] = QPointF(x, 0);
+        x += avanco(e, codigo);
+    }
+    // The text engine starts a line at its position in 1/64 of a unit, cut
+    // toward zero, and adds the advances from there: the same here.
+    const QPointF inicio(std::trunc(base.x() * 64) / 64, base.y());
+    QGlyphRun linha;
+    linha.setRawFont(e.bruta);
+    linha.setRawData(glifos.constData(), posicoes.constData(), static_cast<int>(n));
+    pintor_->drawGlyphRun(inicio, linha);
+    return true;
 }
 
 void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento,
@@ -198,13 +246,16 @@ void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt:
 {
     if (texto.isEmpty())
         return;
-    // Drawn at its baseline: a text known to fit needs no line breaking.
+    // Drawn at its baseline: a text known to fit needs no line breaking,
+    // and one in the letters kept per style no shaping either.
     double x = caixa.left();
     if (alinhamento & Qt::AlignRight)
         x = caixa.right() - largura;
     else if (alinhamento & Qt::AlignHCenter)
         x = caixa.left() + (caixa.width() - largura) / 2;
-    pintor_->drawText(QPointF(x, caixa.top() + e.metricas.ascent()), texto);
+    const QPointF base(x, caixa.top() + e.metricas.ascent());
+    if (!desenharGlifos(e, base, texto))
+        pintor_->drawText(base, texto);
 }
 
 double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, double largura) const
