@@ -101,7 +101,7 @@ void LayoutRelatorio::desenharCabecalho()
         const Estilo& e = primeira ? titulo_ : negrito_;
         p.setFont(e.fonte);
         const double altura = e.metricas.height();
-        p.drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignVCenter, linha);
+        desenharTexto(e, QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignVCenter, linha);
         y_ += altura + mm(0.6);
         primeira = false;
     }
@@ -115,13 +115,16 @@ void LayoutRelatorio::desenharCabecalho()
         const double largCpf = larguraTexto(negrito_, cpf);
         const double largValorCpf = larguraTexto(normal_, cabecalho_.cpf);
         const double xCpf = largura_ - largValorCpf - largCpf;
-        p.drawText(QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
-        p.drawText(QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
+        desenharTexto(negrito_, QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
+        desenharTexto(negrito_, QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
         p.setFont(normal_.fonte);
         const double espacoNome = xCpf - largNome - mm(4);
-        p.drawText(QRectF(largNome, y_, espacoNome, altura), Qt::AlignLeft | Qt::AlignVCenter,
-            normal_.metricas.elidedText(cabecalho_.nome, Qt::ElideRight, espacoNome));
-        p.drawText(QRectF(xCpf + largCpf, y_, largValorCpf + 1, altura), Qt::AlignLeft | Qt::AlignVCenter,
+        // A name well inside its room is drawn whole without asking the text
+        // engine to cut it.
+        const bool nomeCabe = larguraTexto(normal_, cabecalho_.nome) + 1 <= espacoNome;
+        desenharTexto(normal_, QRectF(largNome, y_, espacoNome, altura), Qt::AlignLeft | Qt::AlignVCenter,
+            nomeCabe ? cabecalho_.nome : normal_.metricas.elidedText(cabecalho_.nome, Qt::ElideRight, espacoNome));
+        desenharTexto(normal_, QRectF(xCpf + largCpf, y_, largValorCpf + 1, altura), Qt::AlignLeft | Qt::AlignVCenter,
             cabecalho_.cpf);
         y_ += altura;
     }
@@ -146,8 +149,9 @@ void LayoutRelatorio::desenharRodape()
     p.drawLine(QPointF(0, topo), QPointF(largura_, topo));
     p.setFont(pequeno_.fonte);
     const double altura = pequeno_.metricas.height();
-    p.drawText(QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter, nomeDocumento_);
-    p.drawText(QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura), Qt::AlignRight | Qt::AlignVCenter,
+    desenharTexto(pequeno_, QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter,
+        nomeDocumento_);
+    desenharTexto(pequeno_, QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura), Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("Página %1").arg(pagina_));
 }
 
@@ -258,6 +262,35 @@ void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt:
         pintor_->drawText(base, texto);
 }
 
+void LayoutRelatorio::desenharTexto(const Estilo& e, const QRectF& caixa, int alinhamento, const QString& texto)
+{
+    // A text on one line well inside the box is placed where the painter's
+    // text layout puts it (the line's height at the top, the bottom or the
+    // middle of the box; its width from the left, the right or the middle)
+    // and drawn as glyphs. Any other (wrapped, clipped, with blanks at an
+    // end) is left to the painter.
+    const double altura = e.metricas.height();
+    const double largura = larguraUmaLinha(e, texto, caixa.width());
+    if (largura < 0 || altura > caixa.height() || texto.isEmpty() || texto.front().isSpace()
+        || texto.back().isSpace()) {
+        pintor_->drawText(caixa, alinhamento, texto);
+        return;
+    }
+    double x = caixa.left();
+    if (alinhamento & Qt::AlignRight)
+        x = caixa.left() + (caixa.width() - largura);
+    else if (alinhamento & Qt::AlignHCenter)
+        x = caixa.left() + (caixa.width() - largura) / 2;
+    double topo = caixa.top();
+    if (alinhamento & Qt::AlignBottom)
+        topo = caixa.top() + (caixa.height() - altura);
+    else if (alinhamento & Qt::AlignVCenter)
+        topo = caixa.top() + (caixa.height() - altura) / 2;
+    const QPointF base(x, topo + e.metricas.ascent());
+    if (!desenharGlifos(e, base, texto))
+        pintor_->drawText(caixa, alinhamento, texto);
+}
+
 double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, double largura) const
 {
     if (!texto.contains(u'\n') && larguraTexto(e, texto) <= largura)
@@ -272,7 +305,7 @@ void LayoutRelatorio::titulo(const QString& texto)
     garantir(altura + mm(10));
     pintor_->setFont(titulo_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(titulo_, QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(1);
 }
 
@@ -288,7 +321,7 @@ void LayoutRelatorio::secao(const QString& texto)
     p.setPen(QPen(Qt::black, mm(0.2)));
     p.drawRect(QRectF(0, y_, largura_, altura));
     p.setFont(secao_.fonte);
-    p.drawText(QRectF(mm(kFolga), y_ + mm(kFolga), largura_ - mm(2 * kFolga), altura - mm(2 * kFolga)),
+    desenharTexto(secao_, QRectF(mm(kFolga), y_ + mm(kFolga), largura_ - mm(2 * kFolga), altura - mm(2 * kFolga)),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
     y_ += altura + mm(1.2);
 }
@@ -301,7 +334,7 @@ void LayoutRelatorio::subsecao(const QString& texto)
     y_ += mm(1);
     pintor_->setFont(negrito_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(negrito_, QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(0.8);
 }
 
@@ -311,7 +344,7 @@ void LayoutRelatorio::valoresEmReais()
     garantir(altura);
     pintor_->setFont(pequeno_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignRight | Qt::AlignVCenter,
+    desenharTexto(pequeno_, QRectF(0, y_, largura_, altura), Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("(Valores em Reais)"));
     y_ += altura + mm(0.5);
 }
@@ -324,7 +357,7 @@ void LayoutRelatorio::semInformacoes(const QString& texto)
     garantir(altura);
     pintor_->setFont(e.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(mm(4), y_, largura_ - mm(4), altura), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    desenharTexto(e, QRectF(mm(4), y_, largura_ - mm(4), altura), Qt::AlignLeft | Qt::AlignVCenter, texto);
     y_ += altura + mm(1);
 }
 
@@ -335,8 +368,7 @@ void LayoutRelatorio::texto(const QString& texto, bool negrito, bool monoespacad
     garantir(altura);
     pintor_->setFont(e.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(e, QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(0.4);
 }
 
@@ -369,9 +401,9 @@ void LayoutRelatorio::linhaValor(const QString& legenda, const QString& valor, b
     QPainter& p = *pintor_;
     p.setFont(e.fonte);
     p.setPen(Qt::black);
-    p.drawText(QRectF(mm(2), y_ + mm(0.4), larguraLegenda - mm(2), altura),
+    desenharTexto(e, QRectF(mm(2), y_ + mm(0.4), larguraLegenda - mm(2), altura),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legenda);
-    p.drawText(QRectF(largura_ - larguraValor, y_ + mm(0.4), larguraValor, e.metricas.height()),
+    desenharTexto(e, QRectF(largura_ - larguraValor, y_ + mm(0.4), larguraValor, e.metricas.height()),
         Qt::AlignRight | Qt::AlignVCenter, valor);
     p.setPen(QPen(QColor(190, 190, 190), mm(0.1), Qt::DotLine));
     p.drawLine(QPointF(mm(2), y_ + altura), QPointF(largura_, y_ + altura));
@@ -397,10 +429,10 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
     double x = 0;
     for (qsizetype i = 0; i < pares.size(); ++i) {
         p.setFont(negrito_.fonte);
-        p.drawText(QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
+        desenharTexto(negrito_, QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
             Qt::AlignLeft | Qt::AlignVCenter, pares[i].first);
         p.setFont(normal_.fonte);
-        p.drawText(QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
+        desenharTexto(normal_, QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pares[i].second);
         x += largura;
     }
@@ -423,7 +455,7 @@ void LayoutRelatorio::quadro(const QStringList& linhas)
     p.setFont(fonte);
     double y = y_ + mm(2);
     for (const QString& linha : linhas) {
-        p.drawText(QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter, linha);
+        desenharTexto(e, QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter, linha);
         y += metricas.height();
     }
     y_ += altura + mm(1.5);
@@ -467,7 +499,7 @@ void LayoutRelatorio::desenharTitulosTabela()
     p.setFont(pequenoNegrito_.fonte);
     double x = 0;
     for (qsizetype i = 0; i < colunas_.size(); ++i) {
-        p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
+        desenharTexto(pequenoNegrito_, QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
             colunas_[i].alinhamento | Qt::AlignBottom | Qt::TextWordWrap, colunas_[i].titulo);
         x += larguras_[i];
     }

@@ -128,6 +128,9 @@ private:
     // A one-line text of that width, aligned in the box, from its top.
     void desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento, const QString& texto,
         double largura);
+    // A text in a box with the painter's alignment flags, drawn as the
+    // painter would draw it.
+    void desenharTexto(const Estilo& e, const QRectF& caixa, int alinhamento, const QString& texto);
     void desenharTitulosTabela();
     QList<double> largurasColunas() const;
 
