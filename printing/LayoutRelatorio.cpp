@@ -205,7 +205,7 @@ double LayoutRelatorio::avanco(const Estilo& e, char16_t codigo) const
     return avanco;
 }
 
-bool LayoutRelatorio::desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto)
+bool LayoutRelatorio::glifos(const Estilo& e, const QPointF& base, const QString& texto, Glifos& linha) const
 {
     if (!e.bruta.isValid())
         return false;
@@ -213,35 +213,52 @@ bool LayoutRelatorio::desenharGlifos(const Estilo& e, const QPointF& base, const
         e.avancos.assign(kLetrasGuardadas, -1.0);
     if (e.glifos.empty())
         e.glifos.assign(kLetrasGuardadas, kGlifoNaoVisto);
-    const qsizetype n = texto.size();
-    QVarLengthArray<quint32, 64> glifos(n);
-    QVarLengthArray<QPointF, 64> posicoes(n);
-    double x = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t codigo = texto.at(i).unicode();
-        if (codigo < 0x20 || codigo >= kLetrasGuardadas)
-            return false;
-        quint32& glifo = e.glifos[codigo];
-        if (glifo == kGlifoNaoVisto) {
-            const QChar letra(codigo);
-            int quantos = 1;
-            if (!e.bruta.glyphIndexesForChars(&letra, 1, &glifo, &quantos) || quantos != 1)
-                glifo = 0;
-        }
-        // A letter the font lacks is drawn by the text engine from another font.
-        if (glifo == 0)
-            return false;
-        glifos[i] = glifo;
-        posicoes[i] = QPointF(x, 0);
-        x += avanco(e, codigo);
-    }
+    const qsizetype antes = linha.indices.size();
     // The text engine starts a line at its position in 1/64 of a unit, cut
     // toward zero, and adds the advances from there: the same here.
-    const QPointF inicio(std::trunc(base.x() * 64) / 64, base.y());
-    QGlyphRun linha;
-    linha.setRawFont(e.bruta);
-    linha.setRawData(glifos.constData(), posicoes.constData(), static_cast<int>(n));
-    pintor_->drawGlyphRun(inicio, linha);
+    double x = std::trunc(base.x() * 64) / 64;
+    for (const QChar c : texto) {
+        const char16_t codigo = c.unicode();
+        quint32 glifo = 0;
+        if (codigo >= 0x20 && codigo < kLetrasGuardadas) {
+            quint32& guardado = e.glifos[codigo];
+            if (guardado == kGlifoNaoVisto) {
+                int quantos = 1;
+                if (!e.bruta.glyphIndexesForChars(&c, 1, &guardado, &quantos) || quantos != 1)
+                    guardado = 0;
+            }
+            glifo = guardado;
+        }
+        // A letter not kept, or one the font lacks (the text engine draws it
+        // from another font): the whole text is left to the painter.
+        if (glifo == 0) {
+            linha.indices.resize(antes);
+            linha.posicoes.resize(antes);
+            return false;
+        }
+        linha.indices.append(glifo);
+        linha.posicoes.append(QPointF(x, base.y()));
+        x += avanco(e, codigo);
+    }
+    return true;
+}
+
+void LayoutRelatorio::desenharGlifos(const Estilo& e, const Glifos& linha)
+{
+    if (linha.indices.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(e.bruta);
+    run.setRawData(linha.indices.constData(), linha.posicoes.constData(), static_cast<int>(linha.indices.size()));
+    pintor_->drawGlyphRun(QPointF(0, 0), run);
+}
+
+bool LayoutRelatorio::desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto)
+{
+    Glifos linha;
+    if (!glifos(e, base, texto, linha))
+        return false;
+    desenharGlifos(e, linha);
     return true;
 }
 
@@ -252,14 +269,20 @@ void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt:
         return;
     // Drawn at its baseline: a text known to fit needs no line breaking,
     // and one in the letters kept per style no shaping either.
+    const QPointF base = inicioUmaLinha(e, caixa, alinhamento, largura);
+    if (!desenharGlifos(e, base, texto))
+        pintor_->drawText(base, texto);
+}
+
+QPointF LayoutRelatorio::inicioUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento,
+    double largura) const
+{
     double x = caixa.left();
     if (alinhamento & Qt::AlignRight)
         x = caixa.right() - largura;
     else if (alinhamento & Qt::AlignHCenter)
         x = caixa.left() + (caixa.width() - largura) / 2;
-    const QPointF base(x, caixa.top() + e.metricas.ascent());
-    if (!desenharGlifos(e, base, texto))
-        pintor_->drawText(base, texto);
+    return QPointF(x, caixa.top() + e.metricas.ascent());
 }
 
 void LayoutRelatorio::desenharTexto(const Estilo& e, const QRectF& caixa, int alinhamento, const QString& texto)
@@ -525,16 +548,20 @@ void LayoutRelatorio::linhaTabela(const QStringList& celulas, bool negrito)
     QPainter& p = *pintor_;
     p.setFont(e.fonte);
     p.setPen(Qt::black);
+    // The row's one-line cells go together as one run of glyphs: one text
+    // object per row in the PDF rather than one per cell.
+    Glifos linha;
     double x = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QRectF caixa(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
             altura - mm(2 * kFolga) + mm(0.6));
-        if (larguras[i] >= 0)
-            desenharUmaLinha(e, caixa, colunas_[i].alinhamento, celulas[i], larguras[i]);
-        else
+        if (larguras[i] < 0)
             p.drawText(caixa, colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
+        else if (!glifos(e, inicioUmaLinha(e, caixa, colunas_[i].alinhamento, larguras[i]), celulas[i], linha))
+            desenharUmaLinha(e, caixa, colunas_[i].alinhamento, celulas[i], larguras[i]);
         x += larguras_[i];
     }
+    desenharGlifos(e, linha);
     separadores_.append(QLineF(0, y_ + altura, largura_, y_ + altura));
     y_ += altura;
 }

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -117,11 +118,22 @@ private:
     double larguraTexto(const Estilo& e, const QString& texto) const;
     // The advance of a letter below kLetrasGuardadas.
     double avanco(const Estilo& e, char16_t codigo) const;
-    // Draws a one-line text from its baseline as the glyphs of the style's
+    // Glyphs of a style's font and where each is drawn on the page.
+    struct Glifos {
+        QVarLengthArray<quint32, 128> indices;
+        QVarLengthArray<QPointF, 128> posicoes;
+    };
+    // Adds a one-line text from its baseline as the glyphs of the style's
     // font, each after the advances of the ones before it; false, with
-    // nothing drawn, when a letter is not among the kept ones or the font
+    // nothing added, when a letter is not among the kept ones or the font
     // lacks it.
+    bool glifos(const Estilo& e, const QPointF& base, const QString& texto, Glifos& linha) const;
+    void desenharGlifos(const Estilo& e, const Glifos& linha);
+    // The same for one text drawn at once.
     bool desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto);
+    // The baseline's start of a one-line text of that width aligned in the
+    // box, from its top.
+    QPointF inicioUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento, double largura) const;
     // The width of a text that fits on one line of `largura`; -1 when it
     // must wrap.
     double larguraUmaLinha(const Estilo& e, const QString& texto, double largura) const;
