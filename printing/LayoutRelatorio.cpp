@@ -151,7 +151,8 @@ void LayoutRelatorio::desenharRodape()
     const double altura = pequeno_.metricas.height();
     desenharTexto(pequeno_, QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter,
         nomeDocumento_);
-    desenharTexto(pequeno_, QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura), Qt::AlignRight | Qt::AlignVCenter,
+    desenharTexto(pequeno_, QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura),
+        Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("Página %1").arg(pagina_));
 }
 
@@ -455,7 +456,8 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
         desenharTexto(negrito_, QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
             Qt::AlignLeft | Qt::AlignVCenter, pares[i].first);
         p.setFont(normal_.fonte);
-        desenharTexto(normal_, QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
+        desenharTexto(normal_,
+            QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pares[i].second);
         x += largura;
     }
@@ -478,7 +480,8 @@ void LayoutRelatorio::quadro(const QStringList& linhas)
     p.setFont(fonte);
     double y = y_ + mm(2);
     for (const QString& linha : linhas) {
-        desenharTexto(e, QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter, linha);
+        desenharTexto(e, QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            linha);
         y += metricas.height();
     }
     y_ += altura + mm(1.5);
@@ -522,7 +525,8 @@ void LayoutRelatorio::desenharTitulosTabela()
     p.setFont(pequenoNegrito_.fonte);
     double x = 0;
     for (qsizetype i = 0; i < colunas_.size(); ++i) {
-        desenharTexto(pequenoNegrito_, QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
+        desenharTexto(pequenoNegrito_,
+            QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
             colunas_[i].alinhamento | Qt::AlignBottom | Qt::TextWordWrap, colunas_[i].titulo);
         x += larguras_[i];
     }
