@@ -4,7 +4,10 @@
 #include "Formatos.h"
 #include "TClasseStr.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 
@@ -30,10 +33,44 @@ QString Formatador::formataCNPJ(const QString& texto)
     return n.mid(0, 2) + u'.' + n.mid(2, 3) + u'.' + n.mid(5, 3) + u'/' + n.mid(8, 4) + u'-' + n.mid(12);
 }
 
+namespace {
+
+// The significant digits of the shortest text that reads back as the same
+// number (99 when it is not finite).
+int digitosSignificativos(double valor)
+{
+    char texto[32];
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, valor);
+    if (escrito.ec != std::errc() || !std::isfinite(valor))
+        return 99;
+    const char* fim = std::find(texto, escrito.ptr, 'e');
+    int primeiro = -1;
+    int ultimo = -1;
+    int posicao = 0;
+    for (const char* c = texto; c != fim; ++c) {
+        if (*c < '0' || *c > '9')
+            continue;
+        if (*c != '0') {
+            if (primeiro < 0)
+                primeiro = posicao;
+            ultimo = posicao;
+        }
+        ++posicao;
+    }
+    return primeiro < 0 ? 0 : ultimo - primeiro + 1;
+}
+
+} // namespace
+
 QString Formatador::formataValor(double valor)
 {
-    // Thirteen significant digits, as the amount fields show them.
-    const double arredondado = QString::number(valor, 'g', 13).toDouble();
+    // Thirteen significant digits, as the amount fields show them. An
+    // amount whose shortest text that reads back the same has no more than
+    // thirteen is already so (the common case: amounts typed or read with
+    // their cents), and spares the conversions; adding zero turns -0 into
+    // 0 as they do.
+    const double arredondado =
+        digitosSignificativos(valor) <= 13 ? valor + 0.0 : QString::number(valor, 'g', 13).toDouble();
     return Formatos::numero(arredondado, 2, true);
 }
 

@@ -4,9 +4,12 @@
 
 #include "core/Formatador.h"
 
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QVarLengthArray>
+
+#include <cmath>
 
 namespace {
 
@@ -40,7 +43,7 @@ LayoutRelatorio::Estilo LayoutRelatorio::estilo(double pontos, bool negrito, boo
     fonte.setItalic(italico);
     fonte.setStyleHint(QFont::SansSerif);
     semLigaduras(fonte);
-    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_), {}};
+    return Estilo{fonte, QFontMetricsF(fonte, dispositivo_), QRawFont::fromFont(QFont(fonte, dispositivo_)), {}, {}};
 }
 
 void LayoutRelatorio::iniciar(const QString& nomeDocumento)
@@ -98,7 +101,7 @@ void LayoutRelatorio::desenharCabecalho()
         const Estilo& e = primeira ? titulo_ : negrito_;
         p.setFont(e.fonte);
         const double altura = e.metricas.height();
-        p.drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignVCenter, linha);
+        desenharTexto(e, QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignVCenter, linha);
         y_ += altura + mm(0.6);
         primeira = false;
     }
@@ -112,13 +115,16 @@ void LayoutRelatorio::desenharCabecalho()
         const double largCpf = larguraTexto(negrito_, cpf);
         const double largValorCpf = larguraTexto(normal_, cabecalho_.cpf);
         const double xCpf = largura_ - largValorCpf - largCpf;
-        p.drawText(QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
-        p.drawText(QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
+        desenharTexto(negrito_, QRectF(0, y_, largNome, altura), Qt::AlignLeft | Qt::AlignVCenter, nome);
+        desenharTexto(negrito_, QRectF(xCpf, y_, largCpf, altura), Qt::AlignLeft | Qt::AlignVCenter, cpf);
         p.setFont(normal_.fonte);
         const double espacoNome = xCpf - largNome - mm(4);
-        p.drawText(QRectF(largNome, y_, espacoNome, altura), Qt::AlignLeft | Qt::AlignVCenter,
-            normal_.metricas.elidedText(cabecalho_.nome, Qt::ElideRight, espacoNome));
-        p.drawText(QRectF(xCpf + largCpf, y_, largValorCpf + 1, altura), Qt::AlignLeft | Qt::AlignVCenter,
+        // A name well inside its room is drawn whole without asking the text
+        // engine to cut it.
+        const bool nomeCabe = larguraTexto(normal_, cabecalho_.nome) + 1 <= espacoNome;
+        desenharTexto(normal_, QRectF(largNome, y_, espacoNome, altura), Qt::AlignLeft | Qt::AlignVCenter,
+            nomeCabe ? cabecalho_.nome : normal_.metricas.elidedText(cabecalho_.nome, Qt::ElideRight, espacoNome));
+        desenharTexto(normal_, QRectF(xCpf + largCpf, y_, largValorCpf + 1, altura), Qt::AlignLeft | Qt::AlignVCenter,
             cabecalho_.cpf);
         y_ += altura;
     }
@@ -143,8 +149,10 @@ void LayoutRelatorio::desenharRodape()
     p.drawLine(QPointF(0, topo), QPointF(largura_, topo));
     p.setFont(pequeno_.fonte);
     const double altura = pequeno_.metricas.height();
-    p.drawText(QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter, nomeDocumento_);
-    p.drawText(QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura), Qt::AlignRight | Qt::AlignVCenter,
+    desenharTexto(pequeno_, QRectF(0, topo + mm(0.8), largura_ * 0.8, altura), Qt::AlignLeft | Qt::AlignVCenter,
+        nomeDocumento_);
+    desenharTexto(pequeno_, QRectF(largura_ * 0.8, topo + mm(0.8), largura_ * 0.2, altura),
+        Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("Página %1").arg(pagina_));
 }
 
@@ -185,12 +193,74 @@ double LayoutRelatorio::larguraTexto(const Estilo& e, const QString& texto) cons
         const char16_t codigo = c.unicode();
         if (codigo < 0x20 || codigo >= kLetrasGuardadas)
             return e.metricas.horizontalAdvance(texto);
-        double& avanco = e.avancos[codigo];
-        if (avanco < 0)
-            avanco = e.metricas.horizontalAdvance(c);
-        soma += avanco;
+        soma += avanco(e, codigo);
     }
     return soma;
+}
+
+double LayoutRelatorio::avanco(const Estilo& e, char16_t codigo) const
+{
+    double& avanco = e.avancos[codigo];
+    if (avanco < 0)
+        avanco = e.metricas.horizontalAdvance(QChar(codigo));
+    return avanco;
+}
+
+bool LayoutRelatorio::glifos(const Estilo& e, const QPointF& base, const QString& texto, Glifos& linha) const
+{
+    if (!e.bruta.isValid())
+        return false;
+    if (e.avancos.empty())
+        e.avancos.assign(kLetrasGuardadas, -1.0);
+    if (e.glifos.empty())
+        e.glifos.assign(kLetrasGuardadas, kGlifoNaoVisto);
+    const qsizetype antes = linha.indices.size();
+    // The text engine starts a line at its position in 1/64 of a unit, cut
+    // toward zero, and adds the advances from there: the same here.
+    double x = std::trunc(base.x() * 64) / 64;
+    for (const QChar c : texto) {
+        const char16_t codigo = c.unicode();
+        quint32 glifo = 0;
+        if (codigo >= 0x20 && codigo < kLetrasGuardadas) {
+            quint32& guardado = e.glifos[codigo];
+            if (guardado == kGlifoNaoVisto) {
+                int quantos = 1;
+                if (!e.bruta.glyphIndexesForChars(&c, 1, &guardado, &quantos) || quantos != 1)
+                    guardado = 0;
+            }
+            glifo = guardado;
+        }
+        // A letter not kept, or one the font lacks (the text engine draws it
+        // from another font): the whole text is left to the painter.
+        if (glifo == 0) {
+            linha.indices.resize(antes);
+            linha.posicoes.resize(antes);
+            return false;
+        }
+        linha.indices.append(glifo);
+        linha.posicoes.append(QPointF(x, base.y()));
+        x += avanco(e, codigo);
+    }
+    return true;
+}
+
+void LayoutRelatorio::desenharGlifos(const Estilo& e, const Glifos& linha)
+{
+    if (linha.indices.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(e.bruta);
+    run.setRawData(linha.indices.constData(), linha.posicoes.constData(), static_cast<int>(linha.indices.size()));
+    pintor_->drawGlyphRun(QPointF(0, 0), run);
+}
+
+bool LayoutRelatorio::desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto)
+{
+    Glifos linha;
+    if (!glifos(e, base, texto, linha))
+        return false;
+    desenharGlifos(e, linha);
+    return true;
 }
 
 void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento,
@@ -198,13 +268,51 @@ void LayoutRelatorio::desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt:
 {
     if (texto.isEmpty())
         return;
-    // Drawn at its baseline: a text known to fit needs no line breaking.
+    // Drawn at its baseline: a text known to fit needs no line breaking,
+    // and one in the letters kept per style no shaping either.
+    const QPointF base = inicioUmaLinha(e, caixa, alinhamento, largura);
+    if (!desenharGlifos(e, base, texto))
+        pintor_->drawText(base, texto);
+}
+
+QPointF LayoutRelatorio::inicioUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento,
+    double largura) const
+{
     double x = caixa.left();
     if (alinhamento & Qt::AlignRight)
         x = caixa.right() - largura;
     else if (alinhamento & Qt::AlignHCenter)
         x = caixa.left() + (caixa.width() - largura) / 2;
-    pintor_->drawText(QPointF(x, caixa.top() + e.metricas.ascent()), texto);
+    return QPointF(x, caixa.top() + e.metricas.ascent());
+}
+
+void LayoutRelatorio::desenharTexto(const Estilo& e, const QRectF& caixa, int alinhamento, const QString& texto)
+{
+    // A text on one line well inside the box is placed where the painter's
+    // text layout puts it (the line's height at the top, the bottom or the
+    // middle of the box; its width from the left, the right or the middle)
+    // and drawn as glyphs. Any other (wrapped, clipped, with blanks at an
+    // end) is left to the painter.
+    const double altura = e.metricas.height();
+    const double largura = larguraUmaLinha(e, texto, caixa.width());
+    if (largura < 0 || altura > caixa.height() || texto.isEmpty() || texto.front().isSpace()
+        || texto.back().isSpace()) {
+        pintor_->drawText(caixa, alinhamento, texto);
+        return;
+    }
+    double x = caixa.left();
+    if (alinhamento & Qt::AlignRight)
+        x = caixa.left() + (caixa.width() - largura);
+    else if (alinhamento & Qt::AlignHCenter)
+        x = caixa.left() + (caixa.width() - largura) / 2;
+    double topo = caixa.top();
+    if (alinhamento & Qt::AlignBottom)
+        topo = caixa.top() + (caixa.height() - altura);
+    else if (alinhamento & Qt::AlignVCenter)
+        topo = caixa.top() + (caixa.height() - altura) / 2;
+    const QPointF base(x, topo + e.metricas.ascent());
+    if (!desenharGlifos(e, base, texto))
+        pintor_->drawText(caixa, alinhamento, texto);
 }
 
 double LayoutRelatorio::alturaTexto(const Estilo& e, const QString& texto, double largura) const
@@ -221,7 +329,7 @@ void LayoutRelatorio::titulo(const QString& texto)
     garantir(altura + mm(10));
     pintor_->setFont(titulo_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(titulo_, QRectF(0, y_, largura_, altura), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(1);
 }
 
@@ -237,7 +345,7 @@ void LayoutRelatorio::secao(const QString& texto)
     p.setPen(QPen(Qt::black, mm(0.2)));
     p.drawRect(QRectF(0, y_, largura_, altura));
     p.setFont(secao_.fonte);
-    p.drawText(QRectF(mm(kFolga), y_ + mm(kFolga), largura_ - mm(2 * kFolga), altura - mm(2 * kFolga)),
+    desenharTexto(secao_, QRectF(mm(kFolga), y_ + mm(kFolga), largura_ - mm(2 * kFolga), altura - mm(2 * kFolga)),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
     y_ += altura + mm(1.2);
 }
@@ -250,7 +358,7 @@ void LayoutRelatorio::subsecao(const QString& texto)
     y_ += mm(1);
     pintor_->setFont(negrito_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(negrito_, QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(0.8);
 }
 
@@ -260,7 +368,7 @@ void LayoutRelatorio::valoresEmReais()
     garantir(altura);
     pintor_->setFont(pequeno_.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura), Qt::AlignRight | Qt::AlignVCenter,
+    desenharTexto(pequeno_, QRectF(0, y_, largura_, altura), Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("(Valores em Reais)"));
     y_ += altura + mm(0.5);
 }
@@ -273,7 +381,7 @@ void LayoutRelatorio::semInformacoes(const QString& texto)
     garantir(altura);
     pintor_->setFont(e.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(mm(4), y_, largura_ - mm(4), altura), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    desenharTexto(e, QRectF(mm(4), y_, largura_ - mm(4), altura), Qt::AlignLeft | Qt::AlignVCenter, texto);
     y_ += altura + mm(1);
 }
 
@@ -284,8 +392,7 @@ void LayoutRelatorio::texto(const QString& texto, bool negrito, bool monoespacad
     garantir(altura);
     pintor_->setFont(e.fonte);
     pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, y_, largura_, altura),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    desenharTexto(e, QRectF(0, y_, largura_, altura), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     y_ += altura + mm(0.4);
 }
 
@@ -318,9 +425,9 @@ void LayoutRelatorio::linhaValor(const QString& legenda, const QString& valor, b
     QPainter& p = *pintor_;
     p.setFont(e.fonte);
     p.setPen(Qt::black);
-    p.drawText(QRectF(mm(2), y_ + mm(0.4), larguraLegenda - mm(2), altura),
+    desenharTexto(e, QRectF(mm(2), y_ + mm(0.4), larguraLegenda - mm(2), altura),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legenda);
-    p.drawText(QRectF(largura_ - larguraValor, y_ + mm(0.4), larguraValor, e.metricas.height()),
+    desenharTexto(e, QRectF(largura_ - larguraValor, y_ + mm(0.4), larguraValor, e.metricas.height()),
         Qt::AlignRight | Qt::AlignVCenter, valor);
     p.setPen(QPen(QColor(190, 190, 190), mm(0.1), Qt::DotLine));
     p.drawLine(QPointF(mm(2), y_ + altura), QPointF(largura_, y_ + altura));
@@ -346,10 +453,11 @@ void LayoutRelatorio::campos(const QList<QPair<QString, QString>>& pares)
     double x = 0;
     for (qsizetype i = 0; i < pares.size(); ++i) {
         p.setFont(negrito_.fonte);
-        p.drawText(QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
+        desenharTexto(negrito_, QRectF(x + mm(2), y_ + mm(0.4), largurasLegenda[i], negrito_.metricas.height()),
             Qt::AlignLeft | Qt::AlignVCenter, pares[i].first);
         p.setFont(normal_.fonte);
-        p.drawText(QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
+        desenharTexto(normal_,
+            QRectF(x + mm(2) + largurasLegenda[i], y_ + mm(0.4), largura - largurasLegenda[i] - mm(3), altura),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pares[i].second);
         x += largura;
     }
@@ -372,7 +480,8 @@ void LayoutRelatorio::quadro(const QStringList& linhas)
     p.setFont(fonte);
     double y = y_ + mm(2);
     for (const QString& linha : linhas) {
-        p.drawText(QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter, linha);
+        desenharTexto(e, QRectF(mm(3), y, largura_ - mm(6), metricas.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            linha);
         y += metricas.height();
     }
     y_ += altura + mm(1.5);
@@ -416,7 +525,8 @@ void LayoutRelatorio::desenharTitulosTabela()
     p.setFont(pequenoNegrito_.fonte);
     double x = 0;
     for (qsizetype i = 0; i < colunas_.size(); ++i) {
-        p.drawText(QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
+        desenharTexto(pequenoNegrito_,
+            QRectF(x + mm(kFolga), y_ + mm(kFolga), larguras_[i] - mm(2 * kFolga), altura - mm(2 * kFolga)),
             colunas_[i].alinhamento | Qt::AlignBottom | Qt::TextWordWrap, colunas_[i].titulo);
         x += larguras_[i];
     }
@@ -442,16 +552,20 @@ void LayoutRelatorio::linhaTabela(const QStringList& celulas, bool negrito)
     QPainter& p = *pintor_;
     p.setFont(e.fonte);
     p.setPen(Qt::black);
+    // The row's one-line cells go together as one run of glyphs: one text
+    // object per row in the PDF rather than one per cell.
+    Glifos linha;
     double x = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QRectF caixa(x + mm(kFolga), y_ + mm(kFolga) - mm(0.3), larguras_[i] - mm(2 * kFolga),
             altura - mm(2 * kFolga) + mm(0.6));
-        if (larguras[i] >= 0)
-            desenharUmaLinha(e, caixa, colunas_[i].alinhamento, celulas[i], larguras[i]);
-        else
+        if (larguras[i] < 0)
             p.drawText(caixa, colunas_[i].alinhamento | Qt::AlignTop | Qt::TextWordWrap, celulas[i]);
+        else if (!glifos(e, inicioUmaLinha(e, caixa, colunas_[i].alinhamento, larguras[i]), celulas[i], linha))
+            desenharUmaLinha(e, caixa, colunas_[i].alinhamento, celulas[i], larguras[i]);
         x += larguras_[i];
     }
+    desenharGlifos(e, linha);
     separadores_.append(QLineF(0, y_ + altura, largura_, y_ + altura));
     y_ += altura;
 }

@@ -5,9 +5,11 @@
 #include <QLineF>
 #include <QList>
 #include <QPair>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -88,11 +90,18 @@ private:
     struct Estilo {
         QFont fonte;
         QFontMetricsF metricas{QFont()};
+        // The style's own font file at the device's resolution, for the
+        // glyphs of a line drawn without the text engine.
+        QRawFont bruta;
         // The advances of the letters below kLetrasGuardadas met so far, by
         // code (negative: not measured yet).
         mutable std::vector<double> avancos;
+        // Their glyphs in `bruta`, by code (kGlifoNaoVisto: not looked up
+        // yet; 0: the font has none).
+        mutable std::vector<quint32> glifos;
     };
     static constexpr char16_t kLetrasGuardadas = 0x250;
+    static constexpr quint32 kGlifoNaoVisto = 0xffffffff;
 
     double mm(double milimetros) const { return milimetros * dpi_ / 25.4; }
     Estilo estilo(double pontos, bool negrito, bool italico = false, bool monoespacado = false) const;
@@ -107,12 +116,33 @@ private:
     double alturaTexto(const Estilo& e, const QString& texto, double largura) const;
     // The width of a text on one line.
     double larguraTexto(const Estilo& e, const QString& texto) const;
+    // The advance of a letter below kLetrasGuardadas.
+    double avanco(const Estilo& e, char16_t codigo) const;
+    // Glyphs of a style's font and where each is drawn on the page.
+    struct Glifos {
+        QVarLengthArray<quint32, 128> indices;
+        QVarLengthArray<QPointF, 128> posicoes;
+    };
+    // Adds a one-line text from its baseline as the glyphs of the style's
+    // font, each after the advances of the ones before it; false, with
+    // nothing added, when a letter is not among the kept ones or the font
+    // lacks it.
+    bool glifos(const Estilo& e, const QPointF& base, const QString& texto, Glifos& linha) const;
+    void desenharGlifos(const Estilo& e, const Glifos& linha);
+    // The same for one text drawn at once.
+    bool desenharGlifos(const Estilo& e, const QPointF& base, const QString& texto);
+    // The baseline's start of a one-line text of that width aligned in the
+    // box, from its top.
+    QPointF inicioUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento, double largura) const;
     // The width of a text that fits on one line of `largura`; -1 when it
     // must wrap.
     double larguraUmaLinha(const Estilo& e, const QString& texto, double largura) const;
     // A one-line text of that width, aligned in the box, from its top.
     void desenharUmaLinha(const Estilo& e, const QRectF& caixa, Qt::Alignment alinhamento, const QString& texto,
         double largura);
+    // A text in a box with the painter's alignment flags, drawn as the
+    // painter would draw it.
+    void desenharTexto(const Estilo& e, const QRectF& caixa, int alinhamento, const QString& texto);
     void desenharTitulosTabela();
     QList<double> largurasColunas() const;
 

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <QXmlStreamReader>
 
+#include <vector>
+
 // Reads the store's elements into ElementoTextoXML with QXmlStreamReader:
 // each element by its local name, its attributes under the names
 // QDomElement::attribute finds them by (the whole name of one in no
@@ -23,8 +25,13 @@ public:
     ElementoTextoXML elemento(QXmlStreamReader& leitor);
 
 private:
-    const QString& nome(QStringView lido);
+    // The name kept for that text; `posicao` is where it stands in its
+    // element (0: the element's own name, then its attributes in order).
+    const QString& nome(QStringView lido, qsizetype posicao);
 
     // Keyed by a view of the name kept as its value, whose text never moves.
     QHash<QStringView, QString> nomes_;
+    // The name last met at each position: the items of a list bear the same
+    // names in the same order, so it is compared first, before hashing.
+    std::vector<QString> recentes_;
 };
