@@ -2,6 +2,8 @@
 
 #include "ui_TfmBensAR.h"
 
+#include "campos/TextoLimitado.h"
+
 #include "LadoTituloAR.h"
 
 #include "core/Formatos.h"
@@ -10,7 +12,6 @@
 #include "model/CadastroAtividadeRural.h"
 #include "services/IFachadaVAXO.h"
 
-#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -149,14 +150,7 @@ void TfmBensAR::aoEditarDiscriminacao()
     BemAR* bem = item();
     if (!bem || isMostrando())
         return;
-    QString texto = ui_->editDiscriminacao->toPlainText();
-    if (texto.size() > kTamanhoDiscriminacao) {
-        // A multi-line box has no length limit of its own.
-        texto.truncate(kTamanhoDiscriminacao);
-        const QSignalBlocker bloqueio(ui_->editDiscriminacao);
-        ui_->editDiscriminacao->setPlainText(texto);
-        ui_->editDiscriminacao->moveCursor(QTextCursor::End);
-    }
+    const QString texto = textoLimitado(*ui_->editDiscriminacao, kTamanhoDiscriminacao);
     bem->setDiscriminacao(texto);
     itemAlterado();
 }

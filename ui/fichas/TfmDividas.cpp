@@ -2,12 +2,13 @@
 
 #include "ui_TfmDividas.h"
 
+#include "campos/TextoLimitado.h"
+
 #include "core/Evaxo.h"
 #include "core/Formatos.h"
 #include "core/TMsgErro.h"
 #include "services/IFachadaVAXO.h"
 
-#include <QSignalBlocker>
 
 TfmDividas::TfmDividas(QWidget* pai) : TFrameListaDe(pai), ui_(std::make_unique<Ui::TfmDividas>())
 {
@@ -137,14 +138,7 @@ void TfmDividas::aoEditarDiscriminacao()
     Divida* divida = item();
     if (!divida || isMostrando())
         return;
-    QString texto = ui_->editDiscriminacao->toPlainText();
-    if (texto.size() > kTamanhoDiscriminacao) {
-        // A multi-line box has no length limit of its own.
-        texto.truncate(kTamanhoDiscriminacao);
-        const QSignalBlocker bloqueio(ui_->editDiscriminacao);
-        ui_->editDiscriminacao->setPlainText(texto);
-        ui_->editDiscriminacao->moveCursor(QTextCursor::End);
-    }
+    const QString texto = textoLimitado(*ui_->editDiscriminacao, kTamanhoDiscriminacao);
     divida->setDiscriminacao(texto);
     itemAlterado();
 }

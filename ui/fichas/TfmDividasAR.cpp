@@ -2,6 +2,8 @@
 
 #include "ui_TfmDividasAR.h"
 
+#include "campos/TextoLimitado.h"
+
 #include "LadoTituloAR.h"
 
 #include "core/Formatos.h"
@@ -10,7 +12,6 @@
 #include "model/CadastroAtividadeRural.h"
 #include "services/IFachadaVAXO.h"
 
-#include <QSignalBlocker>
 
 namespace {
 
@@ -115,14 +116,7 @@ void TfmDividasAR::aoEditarDiscriminacao()
     DividaAR* divida = item();
     if (!divida || isMostrando())
         return;
-    QString texto = ui_->editDiscriminacao->toPlainText();
-    if (texto.size() > kTamanhoDiscriminacao) {
-        // A multi-line box has no length limit of its own.
-        texto.truncate(kTamanhoDiscriminacao);
-        const QSignalBlocker bloqueio(ui_->editDiscriminacao);
-        ui_->editDiscriminacao->setPlainText(texto);
-        ui_->editDiscriminacao->moveCursor(QTextCursor::End);
-    }
+    const QString texto = textoLimitado(*ui_->editDiscriminacao, kTamanhoDiscriminacao);
     divida->setDiscriminacao(texto);
     itemAlterado();
 }
