@@ -1,3 +1,4 @@
+#include "ControlesTeste.h"
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
 
@@ -52,18 +53,6 @@ QWidget* controlePorLegenda(QWidget* frame, const QString& legenda)
             return w;
     }
     return nullptr;
-}
-
-void digitar(QWidget* controle, const QString& texto)
-{
-    controle->setFocus(Qt::TabFocusReason);
-    if (auto* linha = qobject_cast<QLineEdit*>(controle))
-        linha->selectAll();
-    if (auto* texto = qobject_cast<QPlainTextEdit*>(controle))
-        texto->selectAll();
-    QTest::keyClicks(controle, texto);
-    // Tab leaves every field, the multi-line descriptions too.
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controle, Qt::Key_Tab);
 }
 
 QList<Passo> passosCompleta()

@@ -1,3 +1,4 @@
+#include "ControlesTeste.h"
 #include "JanelaTeste.h"
 #include "ObservacaoTeste.h"
 #include "RegistroTestes.h"
@@ -64,28 +65,9 @@ struct Sessao {
     IdDeclaracaoPtr id;
 };
 
-template <typename W>
-W* achar(QWidget* frame, const QString& nome)
-{
-    W* w = frame ? frame->findChild<W*>(nome) : nullptr;
-    if (!w)
-        qWarning("controle %s não encontrado", qPrintable(nome));
-    return w;
-}
-
 void clicarNavegador(TFrameLista* frame, TVAXONavigator::BotaoNavegador botao)
 {
     QTest::mouseClick(frame->navegador()->botao(botao), Qt::LeftButton);
-}
-
-// Types into the control as the user does and leaves it with Tab.
-void digitar(QWidget* controle, const QString& texto)
-{
-    controle->setFocus(Qt::TabFocusReason);
-    if (auto* linha = qobject_cast<QLineEdit*>(controle))
-        linha->selectAll();
-    QTest::keyClicks(controle, texto);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controle, Qt::Key_Tab);
 }
 
 // What the facade holds for the field, as text.

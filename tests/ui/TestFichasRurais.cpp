@@ -1,3 +1,4 @@
+#include "ControlesTeste.h"
 #include "JanelaTeste.h"
 #include "RegistroTestes.h"
 #include "TelasImportacao.h"
@@ -68,25 +69,6 @@ struct Sessao {
     RespondedorModal modal;
     IdDeclaracaoPtr id;
 };
-
-template <typename W>
-W* achar(QWidget* frame, const QString& nome)
-{
-    W* w = frame ? frame->findChild<W*>(nome) : nullptr;
-    if (!w)
-        qWarning("controle %s não encontrado", qPrintable(nome));
-    return w;
-}
-
-// Types into the control as the user does and leaves it with Tab.
-void digitar(QWidget* controle, const QString& texto)
-{
-    controle->setFocus(Qt::TabFocusReason);
-    if (auto* linha = qobject_cast<QLineEdit*>(controle))
-        linha->selectAll();
-    QTest::keyClicks(controle, texto);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : controle, Qt::Key_Tab);
-}
 
 // Opens the cell's editor, types and confirms with Enter.
 void digitarNaCelula(QTableWidget* grade, int linha, int coluna, const QString& texto)
