@@ -4,7 +4,7 @@
 
 #include "TFMPrincipal.h"
 #include "TratamentoFalhas.h"
-#include "campos/DelegadoValor.h"
+#include "campos/GradeMensal.h"
 #include "dialogos/ComandosArquivo.h"
 
 #include "core/Formatos.h"
@@ -20,11 +20,6 @@ namespace {
 
 enum Coluna { kMes, kReceita, kDespesa, kColunas };
 
-const QStringList kMeses = {QStringLiteral("Janeiro"),  QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-                            QStringLiteral("Abril"),    QStringLiteral("Maio"),      QStringLiteral("Junho"),
-                            QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-                            QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
-
 } // namespace
 
 TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget* pai)
@@ -34,41 +29,14 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget* pai)
     QTableWidget* grade = ui_->tabelaMeses;
     grade->setAccessibleName(QStringLiteral("Receitas e Despesas - Brasil"));
     grade->setColumnCount(kColunas);
-    grade->setRowCount(kLinhaTotal + 1);
     grade->setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Receita Bruta Mensal (R$)"),
                                       QStringLiteral("Despesas de Custeio/Investimento (R$)")});
-    grade->verticalHeader()->hide();
-    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
-    QHeaderView* cabecalho = grade->horizontalHeader();
-    cabecalho->setHighlightSections(false);
-    cabecalho->setSectionResizeMode(QHeaderView::Stretch);
-    cabecalho->setSectionResizeMode(kMes, QHeaderView::ResizeToContents);
-    grade->setItemDelegate(new DelegadoValor(grade));
-    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    GradeMensal::montar(*grade, QStringLiteral("TOTAL"));
     // Twelve months and the total fit without a scroll bar; the grid takes
     // no more height than that.
     grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grade->setMaximumWidth(720);
 
-    for (int linha = 0; linha <= kLinhaTotal; ++linha) {
-        auto* rotulo = new QTableWidgetItem(linha == kLinhaTotal ? QStringLiteral("TOTAL") : kMeses.at(linha));
-        rotulo->setFlags(Qt::ItemIsEnabled);
-        grade->setItem(linha, kMes, rotulo);
-        for (int coluna = kReceita; coluna < kColunas; ++coluna) {
-            auto* celula = new QTableWidgetItem;
-            celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            celula->setFlags(linha == kLinhaTotal ? Qt::ItemIsEnabled
-                                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            if (linha == kLinhaTotal) {
-                QFont negrito = celula->font();
-                negrito.setBold(true);
-                celula->setFont(negrito);
-            }
-            grade->setItem(linha, coluna, celula);
-        }
-    }
     int altura = grade->horizontalHeader()->sizeHint().height() + 2 * grade->frameWidth();
     for (int linha = 0; linha <= kLinhaTotal; ++linha)
         altura += grade->rowHeight(linha);

@@ -4,7 +4,7 @@
 
 #include "TratamentoFalhas.h"
 #include "campos/CampoValor.h"
-#include "campos/DelegadoValor.h"
+#include "campos/GradeMensal.h"
 
 #include "core/Evaxo.h"
 #include "core/Formatos.h"
@@ -22,11 +22,6 @@ namespace {
 
 enum Coluna { kMes, kRendPF, kExterior, kPrevidencia, kDependentes, kPensao, kLivroCaixa, kCarneLince };
 
-const QStringList kMeses = {QStringLiteral("Janeiro"),  QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-                            QStringLiteral("Abril"),    QStringLiteral("Maio"),      QStringLiteral("Junho"),
-                            QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-                            QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
-
 } // namespace
 
 TfmRendPF::TfmRendPF(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique<Ui::TfmRendPF>())
@@ -34,7 +29,6 @@ TfmRendPF::TfmRendPF(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique<U
     ui_->setupUi(this);
     QTableWidget* grade = ui_->tabelaRendPF;
     grade->setColumnCount(kColunas);
-    grade->setRowCount(kLinhaTotal + 1);
     // The groups "Rendimentos" and "Deduções" head their columns' captions,
     // broken so that eight columns fit beside the tree.
     grade->setHorizontalHeaderLabels(
@@ -44,42 +38,15 @@ TfmRendPF::TfmRendPF(QWidget* pai) : TFrameGenerico(pai), ui_(std::make_unique<U
          QStringLiteral("Carnê-Lince\nPago")});
     for (int coluna = kRendPF; coluna < kColunas; ++coluna)
         grade->horizontalHeaderItem(coluna)->setToolTip(grade->horizontalHeaderItem(coluna)->text().replace(u'\n', u' '));
-    grade->verticalHeader()->hide();
-    // Rows as tall as the text, so the twelve months and the total show at once.
-    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
-    QHeaderView* cabecalho = grade->horizontalHeader();
-    // A bold caption for the current column would no longer fit.
-    cabecalho->setHighlightSections(false);
+    GradeMensal::montar(*grade, QStringLiteral("Total"));
     // A column never gets narrower than a monthly amount below a million; a
     // narrower window scrolls the grid instead of cutting such amounts short.
-    cabecalho->setMinimumSectionSize(grade->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 10);
-    cabecalho->setSectionResizeMode(QHeaderView::Stretch);
-    cabecalho->setSectionResizeMode(kMes, QHeaderView::ResizeToContents);
-    grade->setItemDelegate(new DelegadoValor(grade));
-    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->horizontalHeader()->setMinimumSectionSize(
+        grade->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 10);
     grade->setAcceptDrops(true);
     grade->viewport()->setAcceptDrops(true);
     grade->viewport()->installEventFilter(this);
 
-    for (int linha = 0; linha <= kLinhaTotal; ++linha) {
-        auto* rotulo = new QTableWidgetItem(linha == kLinhaTotal ? QStringLiteral("Total") : kMeses.at(linha));
-        rotulo->setFlags(Qt::ItemIsEnabled);
-        grade->setItem(linha, kMes, rotulo);
-        for (int coluna = kRendPF; coluna < kColunas; ++coluna) {
-            auto* celula = new QTableWidgetItem;
-            celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            celula->setFlags(linha == kLinhaTotal ? Qt::ItemIsEnabled
-                                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            if (linha == kLinhaTotal) {
-                QFont negrito = celula->font();
-                negrito.setBold(true);
-                celula->setFont(negrito);
-            }
-            grade->setItem(linha, coluna, celula);
-        }
-    }
     for (int coluna = kRendPF; coluna < kColunas; ++coluna)
         mostrarCelula(kLinhaTotal, coluna, 0);
     setControleInicial(grade);
